@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QFont>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
@@ -93,7 +94,14 @@ TSquare DrawCellText(TCanvas* ACanvas, TFont* AFont, const QString& AText, const
   static TFont wanted;
   wanted.SetPixelsPerInch(font->GetPixelsPerInch());
   wanted.Assign(AFont);
-  if (AParams.FontScale != 1.0 && AParams.FontScale > 0) {
+  if (font->GetPixelsPerInch() != AFont->GetPixelsPerInch()) {
+    // A canvas that measures fonts at its device's resolution (a printer's): FontScale,
+    // canvas pixels per diagram unit, already holds that resolution, so the cell's pixel
+    // height is scaled as such. Scaling the point size would count the resolution twice.
+    const double pixels = AFont->PixelHeight() * (AParams.FontScale > 0 ? AParams.FontScale : 1.0);
+    const int height = std::max(1, Round(pixels));
+    wanted.SetHeight(AFont->GetHeight() > 0 ? height : -height);
+  } else if (AParams.FontScale != 1.0 && AParams.FontScale > 0) {
     // A tiny zoom must not end at size 0, which would mean the default size.
     const int size = Round(AFont->GetSize() * AParams.FontScale);
     wanted.SetSize(size == 0 ? (AFont->GetSize() < 0 ? -1 : 1) : size);
