@@ -15,13 +15,14 @@ constexpr int ShaftHandleData = 100;
 
 using A = TCustomArrowBlock;
 
-// A shaft property written whenever it differs from the class's own value: a stored 0
-// must read back as 0, not as the class's default.
+// A shaft property is written whenever it is not 0, as other readers of these classes
+// expect. A 0 is written too when the class's own value is not 0, or it would read back
+// as that value.
 TPropInfo ShaftProp(const char* AName, double (A::*AGet)() const, void (A::*ASet)(double),
                     double TArrowKind::*AKindValue) {
   return FloatProp(AName, ftDouble, AGet, ASet).StoredIf([AGet, AKindValue](TPersistent& o) {
     const auto& arrow = static_cast<const A&>(o);
-    return (arrow.*AGet)() != arrow.Kind().*AKindValue;
+    return (arrow.*AGet)() != 0 || arrow.Kind().*AKindValue != 0;
   });
 }
 

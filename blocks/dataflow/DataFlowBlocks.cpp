@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "blocks/ClassShape.h"
 #include "blocks/electric/SymbolPainter.h"
 #include "diagram/lines/LineArrow.h"
 #include "diagram/model/RegDControls.h"
@@ -22,7 +23,8 @@ const TClassInfo& TDFDBlock::StaticClassInfo() {
   using B = TCustomDiagramBlock;
   static const TClassInfo info(
       "TDFDBlock", &TCustomDiagramBlock::StaticClassInfo(),
-      {ObjectProp("LinkPoints", TLinkPoints::StaticClassInfo(),
+      {ClassShapeProp(),
+       ObjectProp("LinkPoints", TLinkPoints::StaticClassInfo(),
                   static_cast<TLinkPoints* (B::*)() const>(&TDiagramControl::GetLinkPoints), &B::SetLinkPoints)
            .NotStored()});
   return info;

@@ -1,5 +1,6 @@
 // The common part of the electric symbols: the text placement, the terminals, the kept
 // engine path and painting; the lamp; and the registration of both sets.
+#include "blocks/ClassShape.h"
 #include "blocks/electric/ElectricBlocks.h"
 #include "diagram/model/RegDControls.h"
 #include "platform/core/Properties.h"
@@ -10,6 +11,8 @@ namespace tarnwick {
 namespace {
 constexpr TSquare BaseSource{0, 0, 80, 40};
 constexpr TSquare LampSource{0, 0, 40, 40};
+// The text band below the base rectangle; the symbols keep it until the alignment changes.
+constexpr TSquare InitialTextCell{0, 40, 80, 80};
 
 // The symbols place their terminals themselves; a document keeps none of them.
 TPropInfo ClassLinkPoints() {
@@ -38,16 +41,16 @@ const TEnumTypeInfo& BlockTextAlignType() {
 const TClassInfo& TElectricBlock::StaticClassInfo() {
   using E = TElectricBlock;
   // TextAlign has no default: it is always written.
-  static const TClassInfo info(
-      "TElectricBlock", &TCustomDiagramBlock::StaticClassInfo(),
-      {ClassLinkPoints(), EnumProp("TextAlign", BlockTextAlignType(), &E::GetTextAlign, &E::SetTextAlign)});
+  static const TClassInfo info("TElectricBlock", &TCustomDiagramBlock::StaticClassInfo(),
+                               {ClassShapeProp(), ClassLinkPoints(),
+                                EnumProp("TextAlign", BlockTextAlignType(), &E::GetTextAlign, &E::SetTextAlign)});
   return info;
 }
 
 TElectricBlock::TElectricBlock(TComponent* AOwner) : TCustomDiagramBlock(AOwner) {
   SetShape(bsNoShape);
   SetOriginalRect(BaseSource);
-  DefaultTextCell()->SetBounds(0, 40, 80, 40);
+  DefaultTextCell()->SetBoundsRect(InitialTextCell);
   UpdateBlockHandles();
   static constexpr std::array<TSymbolLinkPoint, 2> ends{{{aoLeft, {0, 20}}, {aoRight, {80, 20}}}};
   PutLinkPoints(*this, ends);
@@ -70,12 +73,19 @@ void TElectricBlock::Layout(const TSymbolLayout& ALayout) {
 void TElectricBlock::SetTextAlign(TBlockTextAlign Value) {
   if (FTextAlign == Value) return;
   FTextAlign = Value;
-  // A document holds the text cells before the alignment: the cell read from it may have
-  // been moved since the alignment was set, and is kept as it was written.
-  if (GetComponentState().Contains(csLoading)) return;
   const TSquare s = GetOriginalRect();
   const double w = s.Right - s.Left, h = s.Bottom - s.Top;
-  DefaultTextCell()->SetBounds(0, Value == taLeftTop ? -h : h, w, h);
+  const TSquare above{0, -h, w, 0}, below{0, h, w, 2 * h};
+  TTextCell* cell = DefaultTextCell();
+  // A document holds the text cells before the alignment. Reading the alignment places
+  // the cell as setting it does, so a document that leaves the cell where the class or
+  // the other alignment put it shows the text on the right side; a cell the user moved
+  // somewhere of its own comes back where it was moved to.
+  if (GetComponentState().Contains(csLoading)) {
+    const TSquare read = cell->GetBoundsRect();
+    if (read != above && read != below && read != InitialTextCell) return;
+  }
+  cell->SetBounds(0, Value == taLeftTop ? -h : h, w, h);
   Redraw();
 }
 
@@ -97,7 +107,8 @@ void TElectricBlock::DrawBlock(const TDiagramDrawInfo& AInfo, const TDiagramDraw
 // ---- TLampBlock ----
 
 const TClassInfo& TLampBlock::StaticClassInfo() {
-  static const TClassInfo info("TLampBlock", &TCustomDiagramBlock::StaticClassInfo(), {ClassLinkPoints()},
+  static const TClassInfo info("TLampBlock", &TCustomDiagramBlock::StaticClassInfo(),
+                               {ClassShapeProp(), ClassLinkPoints()},
                                [](TComponent* owner) { return Create<TLampBlock>(owner); });
   return info;
 }

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "blocks/ClassShape.h"
 #include "blocks/flowchart/FlowchartBlocks.h"
 #include "diagram/model/Shadow.h"
 
@@ -15,7 +16,7 @@ constexpr std::array<TDot, 4> Fold{{{90, 0}, {90, 20}, {100, 20}, {90, 20}}};
 }  // namespace
 
 const TClassInfo& TFlowCommentBlock::StaticClassInfo() {
-  static const TClassInfo info("TFlowCommentBlock", &TCustomDiagramBlock::StaticClassInfo(), {},
+  static const TClassInfo info("TFlowCommentBlock", &TCustomDiagramBlock::StaticClassInfo(), {ClassShapeProp()},
                                [](TComponent* owner) { return Create<TFlowCommentBlock>(owner); });
   return info;
 }

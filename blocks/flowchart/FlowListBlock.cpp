@@ -1,3 +1,4 @@
+#include "blocks/ClassShape.h"
 #include "blocks/flowchart/FlowchartBlocks.h"
 #include "diagram/model/Shadow.h"
 #include "graphics/DgrBlockDrawer.h"
@@ -26,7 +27,8 @@ const TClassInfo& TFlowListBlock::StaticClassInfo() {
   using B = TCustomDiagramBlock;
   static const TClassInfo info(
       "TFlowListBlock", &TCustomDiagramBlock::StaticClassInfo(),
-      {ObjectProp("LinkPoints", TLinkPoints::StaticClassInfo(),
+      {ClassShapeProp(),
+       ObjectProp("LinkPoints", TLinkPoints::StaticClassInfo(),
                   static_cast<TLinkPoints* (B::*)() const>(&TDiagramControl::GetLinkPoints), &B::SetLinkPoints)
            .NotStored(),
        ColorProp("CaptionColor", &L::GetCaptionColor, &L::SetCaptionColor),

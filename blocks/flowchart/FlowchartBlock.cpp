@@ -3,6 +3,7 @@
 // the whole set is here too.
 #include <array>
 
+#include "blocks/ClassShape.h"
 #include "blocks/flowchart/FlowchartBlocks.h"
 #include "diagram/model/RegDControls.h"
 #include "platform/core/Properties.h"
@@ -45,10 +46,11 @@ const TFlowchartKind StandardFlowchartKind{{}, SideMiddles};
 
 const TClassInfo& TFlowchartBlock::StaticClassInfo() {
   using B = TCustomDiagramBlock;
-  // The class places the link points, so a document keeps none of them.
+  // The class places the link points and draws the outline, so a document keeps neither.
   static const TClassInfo info(
       "TFlowchartBlock", &TCustomDiagramBlock::StaticClassInfo(),
-      {ObjectProp("LinkPoints", TLinkPoints::StaticClassInfo(),
+      {ClassShapeProp(),
+       ObjectProp("LinkPoints", TLinkPoints::StaticClassInfo(),
                   static_cast<TLinkPoints* (B::*)() const>(&TDiagramControl::GetLinkPoints), &B::SetLinkPoints)
            .NotStored()});
   return info;

@@ -190,8 +190,12 @@ void TUMLSignalBlock::UpdateParametersVisibility() {
 }
 
 const TClassInfo& TUMLExceptionBlock::StaticClassInfo() {
-  static const TClassInfo info("TUMLExceptionBlock", &TUMLSignalBlock::StaticClassInfo(), {},
-                               Factory<TUMLExceptionBlock>());
+  // The exception shares the signal's code but publishes its name as UMLExceptionName.
+  // Earlier builds wrote UMLSignalName for it: that name is still read, never written.
+  static const TClassInfo info(
+      "TUMLExceptionBlock", &TUMLBaseClassBlock::StaticClassInfo(),
+      {NameProp("UMLExceptionName"), ParametersProp(), ShowParametersProp(), NameProp("UMLSignalName").NotStored()},
+      Factory<TUMLExceptionBlock>());
   return info;
 }
 
