@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "layout/AreaGeometry.h"
+#include "platform/core/Math.h"
 
 namespace tarnwick {
 
@@ -52,40 +53,64 @@ std::vector<std::vector<size_t>> GroupsOf(const TAdjacency& AAdjacency) {
   return groups;
 }
 
-double Diameter(const TLayoutBlock& B) { return std::hypot(B.Width, B.Height); }
+// How far apart the centres of A and B must be along the unit direction (AX, AY) for the
+// blocks to be AGap apart: apart along x or along y, whichever that direction reaches first.
+double NeededDistance(const TLayoutBlock& A, const TLayoutBlock& B, double AX, double AY, int AGap) {
+  constexpr double kTiny = 1e-9;
+  const double needX = (A.Width + B.Width) / 2.0 + AGap, needY = (A.Height + B.Height) / 2.0 + AGap;
+  double need = std::numeric_limits<double>::infinity();
+  if (std::abs(AX) > kTiny) need = needX / std::abs(AX);
+  if (std::abs(AY) > kTiny) need = std::min(need, needY / std::abs(AY));
+  return std::isfinite(need) ? need : 0.0;
+}
 
-// Puts one group's blocks on a circle with its centre at the origin. Every block gets an
-// arc as long as its diagonal plus the gap; the radius grows until neighbouring blocks'
-// enclosing circles are a gap apart on the chord as well.
+// The angles of the blocks around the circle, the first at the top, going clockwise. Each
+// block gets a share of the circle as long as it is along the circle where it sits (a wide
+// block is long at the top, short at the sides), so neighbours end up about equally far
+// apart. The shares depend on the angles, so a few rounds settle them.
+std::vector<double> AnglesOnCircle(const TLayoutArea& AArea, const std::vector<size_t>& AGroup, int AGap) {
+  const size_t n = AGroup.size();
+  std::vector<double> angle(n), share(n);
+  for (size_t k = 0; k < n; ++k) angle[k] = 2 * std::numbers::pi * k / n - std::numbers::pi / 2;
+  for (int round = 0; round < 3; ++round) {
+    double total = 0;
+    for (size_t k = 0; k < n; ++k) {
+      const TLayoutBlock& b = *AArea.Blocks[AGroup[k]];
+      // The circle's direction at the block: its tangent.
+      total += share[k] = std::max(NeededDistance(b, b, -std::sin(angle[k]), std::cos(angle[k]), AGap), 1.0);
+    }
+    double along = 0;
+    for (size_t k = 0; k < n; ++k) {
+      angle[k] = (along + share[k] / 2) / total * 2 * std::numbers::pi - std::numbers::pi / 2;
+      along += share[k];
+    }
+  }
+  return angle;
+}
+
+// Puts one group's blocks on a circle with its centre at the origin. The radius is the
+// smallest that leaves every pair of neighbours on the circle AGap apart, so the circle
+// grows with the blocks and the spacing and no further; two blocks stand one above the
+// other, a single block sits on the centre.
 void PlaceOnCircle(TLayoutArea& AArea, const std::vector<size_t>& AGroup, int AGap) {
   auto& nodes = AArea.Blocks;
-  if (AGroup.size() == 1) {
-    TLayoutBlock& only = *nodes[AGroup[0]];
-    only.Left = -only.Width / 2;
-    only.Top = -only.Height / 2;
-    return;
+  const size_t n = AGroup.size();
+  const std::vector<double> angle = n > 1 ? AnglesOnCircle(AArea, AGroup, AGap) : std::vector<double>(1, 0.0);
+  double radius = 0;
+  for (size_t k = 0; n > 1 && k < n; ++k) {
+    const size_t next = (k + 1) % n;
+    const double dx = std::cos(angle[next]) - std::cos(angle[k]), dy = std::sin(angle[next]) - std::sin(angle[k]);
+    // The chord between the two on a circle of radius 1.
+    const double chord = std::hypot(dx, dy);
+    if (chord < 1e-9) continue;
+    // One unit more than needed, so rounding the positions to whole units keeps the gap.
+    const double need = NeededDistance(*nodes[AGroup[k]], *nodes[AGroup[next]], dx / chord, dy / chord, AGap) + 1;
+    radius = std::max(radius, need / chord);
   }
-  std::vector<double> arc(AGroup.size());
-  double total = 0;
-  for (size_t k = 0; k < AGroup.size(); ++k) total += arc[k] = Diameter(*nodes[AGroup[k]]) + AGap;
-  double radius = total / (2 * std::numbers::pi);
-  const auto fits = [&](double r) {
-    for (size_t k = 0; k < AGroup.size(); ++k) {
-      const size_t next = (k + 1) % AGroup.size();
-      const double angle = (arc[k] + arc[next]) / 2 / r;
-      const double chord = angle >= std::numbers::pi ? 2 * r : 2 * r * std::sin(angle / 2);
-      if (chord < (Diameter(*nodes[AGroup[k]]) + Diameter(*nodes[AGroup[next]])) / 2 + AGap) return false;
-    }
-    return true;
-  };
-  for (int i = 0; i < 64 && !fits(radius); ++i) radius *= 1.1;
-  double along = 0;
-  for (size_t k = 0; k < AGroup.size(); ++k) {
-    const double angle = (along + arc[k] / 2) / total * 2 * std::numbers::pi - std::numbers::pi / 2;
-    along += arc[k];
+  for (size_t k = 0; k < n; ++k) {
     TLayoutBlock& block = *nodes[AGroup[k]];
-    block.Left = static_cast<int>(std::lround(radius * std::cos(angle) - block.Width / 2.0));
-    block.Top = static_cast<int>(std::lround(radius * std::sin(angle) - block.Height / 2.0));
+    block.Left = Round(radius * std::cos(angle[k]) - block.Width / 2.0);
+    block.Top = Round(radius * std::sin(angle[k]) - block.Height / 2.0);
   }
 }
 

@@ -117,8 +117,14 @@ TEST_P(LayoutAlgorithm, RoutesSideLinesAfreshBetweenTheirBlocks) {
   LayOut(b);
   const TDotArray points = PointsOf(side);
   ASSERT_GE(points.size(), 2u);
-  EXPECT_EQ(points.front(), b[0]->GetLinkPoints()->GetItems(2)->DiagramPoint());
-  EXPECT_EQ(points.back(), b[1]->GetLinkPoints()->GetItems(0)->DiagramPoint());
+  // The ends may have moved to other link points of the same blocks.
+  TLinkPoint* source = side->GetSourceLinkPoint()->GetAnchorLink();
+  TLinkPoint* target = side->GetTargetLinkPoint()->GetAnchorLink();
+  ASSERT_TRUE(source && target);
+  EXPECT_EQ(source->GetDControl(), b[0]);
+  EXPECT_EQ(target->GetDControl(), b[1]);
+  EXPECT_EQ(points.front(), source->DiagramPoint());
+  EXPECT_EQ(points.back(), target->DiagramPoint());
   for (size_t i = 1; i < points.size(); ++i)
     EXPECT_TRUE(points[i].X == points[i - 1].X || points[i].Y == points[i - 1].Y)
         << "leg " << i << " from " << points[i - 1] << " to " << points[i] << " is not orthogonal";
@@ -126,6 +132,63 @@ TEST_P(LayoutAlgorithm, RoutesSideLinesAfreshBetweenTheirBlocks) {
 
 INSTANTIATE_TEST_SUITE_P(Each, LayoutAlgorithm, testing::ValuesIn(kCases),
                          [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
+struct TRingCase {
+  int Blocks;
+  int Spacing;
+};
+
+// Blocks of assorted sizes joined in a ring, laid out on a circle.
+class CircularLayout : public TLayoutFixture, public testing::TestWithParam<TRingCase> {};
+
+// How far apart two boxes are: along x or along y, whichever is more (negative: they overlap).
+double GapBetween(const TLayoutFixture::TBox& A, const TLayoutFixture::TBox& B) {
+  const double x = std::max(B.Left - (A.Left + A.Width), A.Left - (B.Left + B.Width));
+  const double y = std::max(B.Top - (A.Top + A.Height), A.Top - (B.Top + B.Height));
+  return std::max(x, y);
+}
+
+// The circle is as large as the blocks and the spacing need: neighbours about the spacing
+// apart, no two blocks closer, and the drawing no wider or higher than the blocks and gaps
+// laid end to end.
+TEST_P(CircularLayout, SizesTheCircleByTheBlocksAndTheSpacing) {
+  const auto [n, spacing] = GetParam();
+  auto b = NewBlocks(n, /*AStacked=*/true);
+  for (int i = 0; i < n; ++i)
+    if (n > 2 || i == 0) Connect(b[i], b[(i + 1) % n]);
+  LayoutDiagram(*Diagram, {laCircular, ldTopToBottom, spacing});
+
+  double along = 0, left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+  for (auto* block : b) {
+    const TBox box = BoxOf(block);
+    along += std::max(box.Width, box.Height) + spacing;
+    left = std::min(left, box.Left);
+    top = std::min(top, box.Top);
+    right = std::max(right, box.Left + box.Width);
+    bottom = std::max(bottom, box.Top + box.Height);
+  }
+  EXPECT_LE(right - left, along);
+  EXPECT_LE(bottom - top, along);
+
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) EXPECT_GE(GapBetween(BoxOf(b[i]), BoxOf(b[j])), spacing) << i << " and " << j;
+  double closest = 1e300, farthest = 0;
+  for (int i = 0; i < n; ++i) {
+    const double gap = GapBetween(BoxOf(b[i]), BoxOf(b[(i + 1) % n]));
+    closest = std::min(closest, gap);
+    farthest = std::max(farthest, gap);
+  }
+  EXPECT_LE(closest, spacing + 3);
+  EXPECT_LE(farthest, 2 * spacing + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, CircularLayout,
+                         testing::Values(TRingCase{2, 20}, TRingCase{3, 40}, TRingCase{8, 0}, TRingCase{8, 30},
+                                         TRingCase{40, 25}),
+                         [](const auto& AInfo) {
+                           return std::to_string(AInfo.param.Blocks) + "BlocksSpacing" +
+                                  std::to_string(AInfo.param.Spacing);
+                         });
 
 TEST(LayoutOptions, NamesReadBackAndUnknownNamesAreRefused) {
   for (TLayoutAlgorithm a : {laLayered, laForce, laCircular}) EXPECT_EQ(AlgorithmFromName(AlgorithmName(a)), a);
