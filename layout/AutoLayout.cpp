@@ -7,6 +7,7 @@
 #include "diagram/model/LinkPoints.h"
 #include "diagram/view/Diagram.h"
 #include "layout/CircularLayout.h"
+#include "layout/FacingAnchors.h"
 #include "layout/GraphvizLayout.h"
 
 namespace tarnwick {
@@ -40,6 +41,7 @@ std::unique_ptr<TLayoutArea> ComputeLayout(TdvDiagram& ADiagram, const TLayoutOp
 void ApplyComputedLayout(TdvDiagram& ADiagram, const TLayoutArea& AArea) {
   TDiagramUpdate moving(ADiagram, ukPosition);
   TDiagramLayoutExecuter(&ADiagram).ApplyAreaInDiagram(AArea);
+  AnchorLinesFacing(ADiagram);
   ReRouteSideLines(ADiagram);
 }
 

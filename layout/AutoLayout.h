@@ -11,15 +11,16 @@ class TdvDiagram;
 
 std::unique_ptr<TDiagramLayout> MakeLayout(const TLayoutOptions& AOptions);
 
-// Lays every block out, then routes the side lines afresh: the legs a user placed belonged
-// to the old arrangement. Like TdvDiagram::ApplyLayout it records no undo step and does not
+// Lays every block out, moves the line ends to the link points that face the other end
+// (FacingAnchors.h), then routes the side lines afresh: the legs a user placed belonged to
+// the old arrangement. Like TdvDiagram::ApplyLayout it records no undo step and does not
 // mark the document modified; the editor's command brackets it into one "layout" step.
 // An error from the algorithm leaves every block where it was.
 void LayoutDiagram(TdvDiagram& ADiagram, const TLayoutOptions& AOptions);
 
 // The two halves of LayoutDiagram, for a caller that wants the (slow, possibly failing)
 // computation outside its undo bracket: the area with the new positions, then writing it
-// back with the side lines routed afresh.
+// back with the lines re-anchored and the side lines routed afresh.
 std::unique_ptr<TLayoutArea> ComputeLayout(TdvDiagram& ADiagram, const TLayoutOptions& AOptions);
 void ApplyComputedLayout(TdvDiagram& ADiagram, const TLayoutArea& AArea);
 
