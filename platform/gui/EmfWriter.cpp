@@ -317,12 +317,94 @@ void TEmfWriter::PathRecords(const QPainterPath& P) {
   Record(EMR_ENDPATH, {});
 }
 
+namespace {
+
+// Whether every figure of the path is open (does not end where it began).
+bool AllOpen(const QPainterPath& P) {
+  if (P.elementCount() < 2) return false;
+  QPointF start, last;
+  for (int i = 0; i < P.elementCount(); ++i) {
+    const QPainterPath::Element e = P.elementAt(i);
+    if (e.isMoveTo()) {
+      if (i > 0 && last == start) return false;
+      start = e;
+    }
+    last = e;
+  }
+  return last != start;
+}
+
+}  // namespace
+
+void TEmfWriter::OpenLines(const QPainterPath& P) {
+  // Each figure is one record: a polyline, or where it bends a Bézier line of which the
+  // straight pieces are Béziers with their control points on the line.
+  int i = 0;
+  while (i < P.elementCount()) {
+    std::vector<QPointF> points{P.elementAt(i)};
+    bool curved = false;
+    int j = i + 1;
+    for (; j < P.elementCount() && !P.elementAt(j).isMoveTo(); ++j) curved |= P.elementAt(j).isCurveTo();
+    for (int k = i + 1; k < j; ++k) {
+      const QPainterPath::Element e = P.elementAt(k);
+      if (e.isCurveTo() && k + 2 < j) {
+        points.push_back(e);
+        points.push_back(P.elementAt(k + 1));
+        points.push_back(P.elementAt(k + 2));
+        k += 2;
+      } else if (curved) {
+        const QPointF a = points.back(), b = e;
+        points.push_back(a + (b - a) / 3);
+        points.push_back(a + (b - a) * 2 / 3);
+        points.push_back(b);
+      } else {
+        points.push_back(e);
+      }
+    }
+    i = j;
+    if (points.size() < 2) continue;
+    bool small = true;
+    QRectF box;
+    for (const QPointF& p : points) {
+      box = box.united(QRectF(p, QSizeF(0, 0)));
+      small &= std::abs(L(p.x())) <= 32767 && std::abs(L(p.y())) <= 32767;
+    }
+    TByteWriter b;
+    // The bounds are inclusive device pixels.
+    const QRect bounds = box.toAlignedRect();
+    b.I32(bounds.left()), b.I32(bounds.top()), b.I32(bounds.right()), b.I32(bounds.bottom());
+    b.U32(static_cast<uint32_t>(points.size()));
+    for (const QPointF& p : points) {
+      if (small) {
+        b.I16(static_cast<int16_t>(L(p.x())));
+        b.I16(static_cast<int16_t>(L(p.y())));
+      } else {
+        b.I32(L(p.x()));
+        b.I32(L(p.y()));
+      }
+    }
+    if (small) b.Pad(4);
+    Record(curved ? (small ? EMR_POLYBEZIER16 : EMR_POLYBEZIER) : (small ? EMR_POLYLINE16 : EMR_POLYLINE), b.Bytes());
+  }
+}
+
 void TEmfWriter::Path(const QPainterPath& ADevice, const QPen& APen, const QBrush& ABrush) {
   const bool fill = ABrush.style() != Qt::NoBrush, stroke = APen.style() != Qt::NoPen;
   if (!fill && !stroke) return;
   const double grow = stroke ? APen.widthF() / 2 + 1 : 0;
   Touch(ADevice.boundingRect().adjusted(-grow, -grow, grow, grow));
-  if (stroke) SelectPen(APen);
+  SelectPen(stroke ? APen : QPen(Qt::NoPen));
+  if (!fill) {
+    // A line is drawn with no brush selected, as other writers draw them: a reader that
+    // styles each figure from the selected pen and brush otherwise takes a brush of the
+    // pen's colour for a filled shape that needs no outline, and leaves the line out.
+    SelectBrush(Qt::NoBrush);
+    if (AllOpen(ADevice)) {
+      // Open lines go in line records rather than stroked paths, as most writers put them.
+      OpenLines(ADevice);
+      return;
+    }
+  }
   if (fill) {
     SelectBrush(ABrush);
     Record(EMR_SETPOLYFILLMODE, {ADevice.fillRule() == Qt::WindingFill ? WINDING : ALTERNATE});

@@ -39,6 +39,7 @@ class TEmfWriter : public TMetafileSink {
   void Record(uint32_t AType, const QByteArray& ABody);
   void Record(uint32_t AType, std::initializer_list<int32_t> AValues);
   void PathRecords(const QPainterPath& ADevice);
+  void OpenLines(const QPainterPath& ADevice);
   void SelectPen(const QPen& APen);
   void SelectBrush(const QBrush& ABrush);
   uint32_t NewHandle();

@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <map>
 
 #include "MetafileSamples.h"
 #include "platform/gui/EmfWriter.h"
@@ -119,6 +120,70 @@ TEST(EmfWriter, WhatPlainRecordsCannotCarryBecomesBitmaps) {
   const QImage played = Render(gradient, QSize(50, 50));
   EXPECT_GT(qRed(played.pixel(2, 25)), 200);
   EXPECT_GT(qBlue(played.pixel(47, 25)), 200);
+}
+
+// Open lines are written as line records (32-bit ones where a large picture's coordinates
+// need them) and play back as they were drawn. While one is drawn no brush is selected,
+// and while a shape is filled without outline no pen is: readers that style each figure
+// from both selections otherwise lose lines after a fill in the pen's colour.
+TEST(EmfWriter, OpenLinesAreLineRecordsDrawnWithoutABrush) {
+  const auto scene = [](QPainter& p) {
+    p.fillRect(0, 0, p.device()->width(), 120, Qt::white);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::black);
+    for (int i = 0; i < 3; ++i) {
+      const int x = 20 + i * (p.device()->width() - 60) / 2;
+      p.drawLine(x, 10, x, 60);
+      p.setPen(Qt::NoPen);
+      p.drawPolygon(QPolygon({QPoint(x, 70), QPoint(x - 6, 60), QPoint(x + 6, 60)}));
+      p.setPen(QPen(Qt::black, 2));
+    }
+    QPainterPath bent;  // a straight piece, then a curve
+    bent.moveTo(10, 100);
+    bent.lineTo(60, 100);
+    bent.cubicTo(80, 80, 100, 120, p.device()->width() - 10, 100);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bent);
+  };
+  for (const int width : {300, 3000}) {
+    SCOPED_TRACE(width);
+    const QSize size(width, 120);
+    const QByteArray emf = RecordEmf(size, scene);
+    const std::vector<uint32_t> types = EmfRecordTypes(emf);
+    // Each figure takes 16-bit points where its coordinates fit them.
+    const bool wide = width * TEmfWriter::Subpixels > 32767;
+    EXPECT_EQ(Count(types, EMR_POLYLINE) + Count(types, EMR_POLYLINE16), 3);
+    EXPECT_EQ(Count(types, EMR_POLYLINE), wide ? 1 : 0);
+    EXPECT_EQ(Count(types, wide ? EMR_POLYBEZIER : EMR_POLYBEZIER16), 1);
+    EXPECT_EQ(Count(types, EMR_STROKEPATH), 0);
+    // What is selected when each figure is drawn.
+    const TByteView b(emf);
+    int64_t at = 0;
+    std::map<uint32_t, uint32_t> kinds;  // handle -> record that made it
+    uint32_t pen = StockObjectFlag | BLACK_PEN, brush = StockObjectFlag | WHITE_BRUSH;
+    const auto kind = [&](uint32_t AHandle) { return AHandle & StockObjectFlag ? AHandle : kinds[AHandle]; };
+    while (b.Has(at, 8)) {
+      const uint32_t type = b.U32(at), length = b.U32(at + 4);
+      if (type == EMR_EXTCREATEPEN || type == EMR_CREATEPEN || type == EMR_CREATEBRUSHINDIRECT)
+        kinds[b.U32(at + 8)] = type;
+      if (type == EMR_SELECTOBJECT) {
+        const uint32_t h = b.U32(at + 8);
+        const uint32_t k = kind(h);
+        const bool isPen = k == EMR_EXTCREATEPEN || k == EMR_CREATEPEN || k == (StockObjectFlag | NULL_PEN) ||
+                           k == (StockObjectFlag | BLACK_PEN);
+        (isPen ? pen : brush) = h;
+      }
+      if (type == EMR_POLYLINE || type == EMR_POLYLINE16 || type == EMR_POLYBEZIER || type == EMR_POLYBEZIER16) {
+        EXPECT_EQ(brush, StockObjectFlag | NULL_BRUSH) << "a line drawn with a brush selected";
+      }
+      if (type == EMR_FILLPATH) {
+        EXPECT_EQ(pen, StockObjectFlag | NULL_PEN) << "a fill drawn with a pen selected";
+      }
+      at += length;
+    }
+    const double share = DifferentShare(Direct(size, scene), Render(emf, size));
+    EXPECT_LT(share, 0.02) << "share of differing pixels " << share;
+  }
 }
 
 TEST(EmfWriter, TextIsUnicodeTextUnderAWorldTransform) {
