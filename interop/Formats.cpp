@@ -1,0 +1,73 @@
+#include "interop/Formats.h"
+
+#include "diagram/view/Diagram.h"
+#include "diagram/view/UpdateGuard.h"
+#include "interop/ImportBuilder.h"
+#include "interop/drawio/DrawioReader.h"
+#include "platform/core/Stream.h"
+
+namespace tarnwick::interop {
+
+namespace {
+
+const drawio::TDrawioReader kDrawioReader;
+
+const TFileFormat kFormats[] = {
+    {"draw.io diagram", "draw.io", {QStringLiteral("drawio.svg"), QStringLiteral("drawio.png"), QStringLiteral("drawio"),
+                                    QStringLiteral("xml")},
+     "application/vnd.jgraph.mxfile", &kDrawioReader},
+};
+
+}  // namespace
+
+std::span<const TFileFormat> ImportFormats() { return kFormats; }
+
+bool HasExtension(const TFileFormat& AFormat, const QString& AFileName) {
+  for (const QString& ext : AFormat.Extensions)
+    if (AFileName.endsWith(QLatin1Char('.') + ext, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+const TFileFormat* DetectFormat(const QByteArray& AData, const QString& AFileName) {
+  const TFileFormat* best = nullptr;
+  int bestScore = 0;
+  for (const TFileFormat& f : kFormats) {
+    const int score = f.Reader->Confidence(AData, AFileName);
+    if (score > bestScore) {
+      best = &f;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+TImportReport ImportDocument(TdvDiagram& ATarget, const TFileFormat& AFormat, const QByteArray& AData,
+                             const TImportOptions& AOptions) {
+  TImportReport report;
+  report.FormatName = QLatin1String(AFormat.ShortName);
+  // Everything that can go wrong with the file goes wrong here, before the diagram is
+  // touched.
+  const TImportDocument document = AFormat.Reader->Read(AData, AOptions, report);
+  // Building uses only the model's own calls and should not fail; if it does, the
+  // document the diagram held is put back from its binary form.
+  TMemoryStream before;
+  const bool hadContent = ATarget.DControlCount() > 0 || ATarget.GetLayers()->Count() > 0;
+  if (hadContent) ATarget.SaveToStream(before, false);
+  try {
+    TDiagramUpdate internal(ATarget, ukInternal);
+    BuildDocument(ATarget, document, report);
+  } catch (...) {
+    TDiagramUpdate internal(ATarget, ukInternal);
+    if (hadContent) {
+      before.SetPosition(0);
+      ATarget.LoadFromStream(before, false);
+    } else {
+      ATarget.Clear(false);
+      ATarget.GetLayers()->Clear();
+    }
+    throw;
+  }
+  return report;
+}
+
+}  // namespace tarnwick::interop

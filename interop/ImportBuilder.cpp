@@ -1,0 +1,365 @@
+#include "interop/ImportBuilder.h"
+
+#include <QSet>
+#include <cmath>
+#include <numbers>
+
+#include "blocks/umlclass/UmlClassBlocks.h"
+#include "diagram/lines/CustomLine.h"
+#include "diagram/lines/LineArrow.h"
+#include "diagram/lines/LineClasses.h"
+#include "diagram/model/CustomBlock.h"
+#include "diagram/model/GroupBlock.h"
+#include "diagram/model/GroupMemberList.h"
+#include "diagram/model/Layers.h"
+#include "diagram/model/LinkPoints.h"
+#include "diagram/model/PolygonBlock.h"
+#include "diagram/model/Shadow.h"
+#include "diagram/model/TextCells.h"
+#include "diagram/view/Diagram.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Stream.h"
+#include "platform/gui/Brush.h"
+#include "platform/gui/Font.h"
+#include "platform/gui/Pen.h"
+#include "platform/gui/Picture.h"
+
+namespace tarnwick::interop {
+
+namespace {
+
+// A link point this close to where the file glues a line is taken as that place.
+constexpr double kSamePlace = 1.5;
+
+double Distance(TDot A, TDot B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
+
+TDot CentreOf(const TSquare& R) { return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}; }
+
+// P turned by AAngle degrees clockwise (y down) about C.
+TDot Turn(TDot P, TDot C, double AAngle) {
+  if (AAngle == 0) return P;
+  const double a = AAngle * std::numbers::pi / 180, s = std::sin(a), c = std::cos(a);
+  const double x = P.X - C.X, y = P.Y - C.Y;
+  return {C.X + x * c - y * s, C.Y + x * s + y * c};
+}
+
+// Where a ray from the centre of R towards ATowards leaves R.
+TDot BoundaryTowards(const TSquare& R, TDot ATowards) {
+  const TDot c = CentreOf(R);
+  const double dx = ATowards.X - c.X, dy = ATowards.Y - c.Y;
+  const double hw = (R.Right - R.Left) / 2, hh = (R.Bottom - R.Top) / 2;
+  if ((dx == 0 && dy == 0) || (hw <= 0 && hh <= 0)) return c;
+  const double tx = dx != 0 ? hw / std::abs(dx) : INFINITY, ty = dy != 0 ? hh / std::abs(dy) : INFINITY;
+  const double t = std::min(tx, ty);
+  return {c.X + dx * t, c.Y + dy * t};
+}
+
+TAnchorOrientation SideOf(TDot ARelative) {
+  constexpr double kEdge = 0.01;
+  if (ARelative.X <= kEdge) return aoLeft;
+  if (ARelative.X >= 1 - kEdge) return aoRight;
+  if (ARelative.Y <= kEdge) return aoUp;
+  if (ARelative.Y >= 1 - kEdge) return aoDown;
+  return aoNone;
+}
+
+void ApplyFont(TDiagramControl& AControl, const TImportText& AText) {
+  AControl.SetDiagramFont(false);
+  TFont* font = AControl.GetFont();
+  if (AText.PixelHeight > 0) font->SetHeight(-AText.PixelHeight);
+  if (!AText.FontFamily.isEmpty()) font->SetName(AText.FontFamily.section(QLatin1Char(','), 0, 0).trimmed());
+  if (AText.Color) font->SetColor(*AText.Color);
+  TFontStyles style;
+  if (AText.Bold) style.Include(fsBold);
+  if (AText.Italic) style.Include(fsItalic);
+  if (AText.Underline) style.Include(fsUnderline);
+  font->SetStyle(style);
+}
+
+void ApplyPen(TPen* APen, const TImportStyle& AStyle) {
+  if (AStyle.Stroke) APen->SetColor(*AStyle.Stroke);
+  APen->SetWidth(AStyle.StrokeWidth);
+  APen->SetStyle(AStyle.NoStroke ? psClear : AStyle.Dash);
+}
+
+class TBuilder {
+ public:
+  TBuilder(TdvDiagram& ADiagram, const TImportDocument& ADocument, TImportReport& AReport)
+      : FDiagram(ADiagram), FDoc(ADocument), FReport(AReport) {}
+
+  void Build() {
+    FDiagram.Clear(false);
+    FDiagram.GetLayers()->Clear();
+    for (const TImportLayer& l : FDoc.Layers) {
+      TDiagramLayer* layer = FDiagram.GetLayers()->Add(l.Name);
+      layer->SetVisible(l.Visible);
+      layer->SetEditable(!l.Locked);
+      FLayers.push_back(layer);
+    }
+    FBlocks.assign(FDoc.Blocks.size(), nullptr);
+    FLines.assign(FDoc.Lines.size(), nullptr);
+    // Every control joins in the file's stacking order; lines are laid out once every block
+    // they may be glued to stands where it belongs.
+    for (const TImportItem& item : FDoc.Order) {
+      if (item.IsLine)
+        FLines[size_t(item.Index)] = NewLine(FDoc.Lines[size_t(item.Index)]);
+      else
+        FBlocks[size_t(item.Index)] = NewBlock(FDoc.Blocks[size_t(item.Index)]);
+    }
+    for (size_t i = 0; i < FLines.size(); ++i)
+      if (FLines[i]) PlaceLine(*FLines[i], FDoc.Lines[i]);
+    MakeGroups();
+  }
+
+ private:
+  TDiagramControl* Make(const QString& AClassName) {
+    const TClassInfo* cls = GetClass(AClassName);
+    TDiagramControl* control = cls ? FDiagram.CreateDControl(cls, QString()) : nullptr;
+    if (!control) throw Exception(QStringLiteral("The block class %1 is not registered").arg(AClassName));
+    return control;
+  }
+
+  void Join(TDiagramControl& AControl, int ALayer, bool AVisible) {
+    AControl.SetDiagram(&FDiagram);
+    if (ALayer >= 0 && ALayer < int(FLayers.size())) AControl.SetLayerObj(FLayers[size_t(ALayer)]);
+    if (!AVisible) AControl.SetVisible(false);
+  }
+
+  TCustomDiagramBlock* NewBlock(const TImportBlock& B) {
+    auto* block = dynamic_cast<TCustomDiagramBlock*>(Make(B.ClassName));
+    if (!block) throw Exception(QStringLiteral("%1 is not a block class").arg(B.ClassName));
+    if (auto* polygon = dynamic_cast<TCustomPolygonBlock*>(block); polygon && B.Polygon.size() >= 3) {
+      // Drawn vertex by vertex, as the drawing tool does, in a box of the block's size.
+      const double w = std::max(B.Bounds.Right - B.Bounds.Left, 1.0), h = std::max(B.Bounds.Bottom - B.Bounds.Top, 1.0);
+      TControlDrawInfo info;
+      for (size_t i = 0; i < B.Polygon.size(); ++i) {
+        info.Action = i == 0 ? daStart : daStep;
+        info.P1 = info.P2 = TDot{B.Bounds.Left + B.Polygon[i].X * w, B.Bounds.Top + B.Polygon[i].Y * h};
+        polygon->UpdateDraw(info);
+      }
+      info.Action = daInserted;
+      polygon->UpdateDraw(info);
+    }
+    if (B.ClassName == QLatin1String("TDiagramBlock")) block->SetShape(B.Shape);
+    const TImportStyle& st = B.Style;
+    ApplyPen(block->GetPen(), st);
+    if (st.Fill) block->SetColor(*st.Fill);
+    block->SetTransparent(st.NoFill || !B.Picture.isEmpty());
+    if (st.Transparency > 0) block->SetTransparency(st.Transparency);
+    if (st.GradientEnd && st.Fill) {
+      TDiagramGradient* g = block->GetGradient();
+      g->SetStartColor(*st.Fill);
+      g->SetEndColor(*st.GradientEnd);
+      g->SetDirection(st.GradientDirection);
+      g->SetVisible(true);
+    }
+    if (st.Shadow) block->GetShadow()->SetVisible(true);
+    if (B.FlipH) block->SetHorizontalFlip(true);
+    if (B.FlipV) block->SetVerticalFlip(true);
+    ApplyFont(*block, B.Text);
+    if (auto* uml = dynamic_cast<TUMLBaseClassBlock*>(block))
+      FillClass(*uml, B);
+    else if (!B.Text.Text.isEmpty())
+      FillText(*block, B.Text);
+    if (!B.Picture.isEmpty()) LoadPicture(*block, B.Picture);
+    // Blocks whose class places no link points get one in the middle of each side, as a
+    // block drawn in the editor has them.
+    if (block->GetLinkPoints()->Count() == 0) {
+      block->GetLinkPoints()->Add(50, 0, aoUp);
+      block->GetLinkPoints()->Add(100, 50, aoRight);
+      block->GetLinkPoints()->Add(50, 100, aoDown);
+      block->GetLinkPoints()->Add(0, 50, aoLeft);
+      FOwnPoints.insert(block);
+    }
+    Join(*block, B.Layer, B.Visible);
+    // Placed after joining: a diagram that snaps new controls to its grid must not move
+    // what the file places exactly.
+    block->SetBoundsRect(B.Bounds);
+    if (B.Angle != 0) block->SetAngle(B.Angle);
+    return block;
+  }
+
+  void FillText(TDiagramControl& AControl, const TImportText& AText) {
+    TTextCell* cell = AControl.DefaultTextCell();
+    cell->SetText(AText.Text);
+    cell->SetAlignment(AText.Align);
+    cell->SetVertAlign(AText.VertAlign);
+    cell->SetWordWrap(AText.WordWrap);
+  }
+
+  void FillClass(TUMLBaseClassBlock& AClass, const TImportBlock& B) {
+    AClass.SetItemName(B.Text.Text);
+    for (const TImportMember& m : B.Members) {
+      const TUMLVisibility visibility = m.Visibility == QLatin1Char('-')   ? uvPrivate
+                                        : m.Visibility == QLatin1Char('#') ? uvProtected
+                                                                           : uvPublic;
+      if (m.Visibility == QLatin1Char('~'))
+        FReport.Note(QStringLiteral("package-visible member shown as public"),
+                     QStringLiteral("package-visible members shown as public"), m.Name);
+      if (m.IsOperation) {
+        TUMLOperation* op = AClass.GetOperations()->Add();
+        op->SetName(m.Name);
+        op->SetReturnType(m.Type);
+        op->SetVisibility(visibility);
+        if (!m.Parameters.isEmpty()) {
+          for (const QString& p : m.Parameters.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            TUMLParameter* param = op->GetParameters()->Add();
+            param->SetName(p.section(QLatin1Char(':'), 0, 0).trimmed());
+            param->SetParamType(p.section(QLatin1Char(':'), 1).trimmed());
+          }
+        }
+      } else {
+        TUMLAttribute* a = AClass.GetAttributes()->Add();
+        a->SetName(m.Name);
+        a->SetTypeName(m.Type);
+        a->SetVisibility(visibility);
+      }
+    }
+  }
+
+  void LoadPicture(TCustomDiagramBlock& ABlock, const QByteArray& ABytes) {
+    TMemoryStream stream(ABytes);
+    try {
+      ABlock.GetPicture()->LoadFromStream(stream);
+    } catch (const Exception&) {
+      FReport.Note(QStringLiteral("picture in an unreadable format left out"),
+                   QStringLiteral("pictures in unreadable formats left out"));
+    }
+  }
+
+  TCustomDiagramLine* NewLine(const TImportLine& L) {
+    const char* cls = L.LineStyle == lsBezier     ? "TDiagramBezier"
+                      : L.LineStyle == lsSideLine ? "TDiagramSideLine"
+                      : L.Waypoints.empty()       ? "TDiagramLine"
+                                                  : "TDiagramPolyLine";
+    auto* line = dynamic_cast<TCustomDiagramLine*>(Make(QLatin1String(cls)));
+    if (!line) throw Exception(QStringLiteral("%1 is not a line class").arg(QLatin1String(cls)));
+    ApplyPen(line->GetPen(), L.Style);
+    if (L.Style.Transparency > 0) line->SetTransparency(L.Style.Transparency);
+    const TColor stroke = L.Style.Stroke.value_or(clBlack);
+    const auto arrow = [&](TLineArrow* A, const TImportEnd& E) {
+      A->SetShape(E.Arrow);
+      A->GetPen()->SetColor(stroke);
+      A->GetBrush()->SetColor(E.ArrowFilled ? stroke : clWhite);
+    };
+    arrow(line->GetSourceArrow(), L.Source);
+    arrow(line->GetTargetArrow(), L.Target);
+    ApplyFont(*line, L.Text);
+    Join(*line, L.Layer, L.Visible);
+    return line;
+  }
+
+  // The link point of the block an end is glued to: the one nearest the place the file
+  // names, or one made there when the block takes link points of its own and none is near.
+  TLinkPoint* AnchorOf(const TImportEnd& E, TDot ATowards) {
+    if (E.Block < 0 || !FBlocks[size_t(E.Block)]) return nullptr;
+    TCustomDiagramBlock* block = FBlocks[size_t(E.Block)];
+    const TSquare r = block->GetBoundsRect();
+    TDot place;
+    if (E.Relative) {
+      place = Turn(TDot{r.Left + E.Relative->X * (r.Right - r.Left), r.Top + E.Relative->Y * (r.Bottom - r.Top)},
+                   CentreOf(r), block->GetAngle());
+    } else {
+      place = BoundaryTowards(r, ATowards);
+    }
+    TLinkPoint* best = nullptr;
+    double bestDistance = INFINITY;
+    TLinkPoints* points = block->GetLinkPoints();
+    for (int i = 0; i < points->Count(); ++i) {
+      TLinkPoint* p = points->GetItems(i);
+      if (!p->GetAcceptAnchoreds()) continue;
+      const double d = Distance(block->GetLinkPointPoint(p), place);
+      if (d < bestDistance) {
+        best = p;
+        bestDistance = d;
+      }
+    }
+    if (E.Relative && bestDistance > kSamePlace && FOwnPoints.contains(block)) {
+      const TSquare o = block->GetOriginalRect();
+      const TDot rel{std::clamp(E.Relative->X, 0.0, 1.0), std::clamp(E.Relative->Y, 0.0, 1.0)};
+      best = points->Add(o.Left + rel.X * (o.Right - o.Left), o.Top + rel.Y * (o.Bottom - o.Top), SideOf(rel));
+    }
+    return best;
+  }
+
+  TDot EndPoint(const TImportEnd& E) {
+    if (E.Block >= 0 && FBlocks[size_t(E.Block)]) return CentreOf(FBlocks[size_t(E.Block)]->GetBoundsRect());
+    return E.Point;
+  }
+
+  void PlaceLine(TCustomDiagramLine& ALine, const TImportLine& L) {
+    // Each end faces the next point of the line: its first waypoint, else the other end.
+    const TDot towardSource = L.Waypoints.empty() ? EndPoint(L.Source) : L.Waypoints.front();
+    const TDot towardTarget = L.Waypoints.empty() ? EndPoint(L.Target) : L.Waypoints.back();
+    TLinkPoint* a1 = AnchorOf(L.Source, L.Waypoints.empty() ? EndPoint(L.Target) : towardSource);
+    TLinkPoint* a2 = AnchorOf(L.Target, L.Waypoints.empty() ? EndPoint(L.Source) : towardTarget);
+    const TDot p1 = a1 ? a1->DiagramPoint() : L.Source.Point;
+    const TDot p2 = a2 ? a2->DiagramPoint() : L.Target.Point;
+    if (auto* poly = dynamic_cast<TDiagramPolyLine*>(&ALine)) {
+      // Drawn point by point, as the drawing tool draws a poly line.
+      TControlDrawInfo info;
+      info.Action = daStart;
+      info.P1 = info.P2 = p1;
+      poly->UpdateDraw(info);
+      info.Action = daStep;
+      for (TDot w : L.Waypoints) {
+        info.P1 = info.P2 = w;
+        poly->UpdateDraw(info);
+      }
+      info.P1 = info.P2 = p2;
+      poly->UpdateDraw(info);
+      info.Action = daInserted;
+      info.AnchorPoint1 = a1;
+      info.AnchorPoint2 = a2;
+      poly->UpdateDraw(info);
+    } else {
+      TControlInsertInfo info;
+      info.Action = iaInserted;
+      info.P1 = p1;
+      info.P2 = p2;
+      info.AnchorPoint1 = a1;
+      info.AnchorPoint2 = a2;
+      ALine.UpdateInsert(info);
+    }
+    if (!L.Text.Text.isEmpty()) FillText(ALine, L.Text);
+  }
+
+  void MakeGroups() {
+    if (FDoc.Groups.empty()) return;
+    std::vector<std::vector<TDiagramControl*>> members(FDoc.Groups.size());
+    for (size_t i = 0; i < FBlocks.size(); ++i)
+      if (FDoc.Blocks[i].Group >= 0 && FBlocks[i]) members[size_t(FDoc.Blocks[i].Group)].push_back(FBlocks[i]);
+    for (size_t i = 0; i < FLines.size(); ++i)
+      if (FDoc.Lines[i].Group >= 0 && FLines[i]) members[size_t(FDoc.Lines[i].Group)].push_back(FLines[i]);
+    // Inner groups first, so that an outer group can take them in as members. A group's
+    // parent always comes before it in the file's order.
+    std::vector<TGroupBlock*> groups(FDoc.Groups.size(), nullptr);
+    for (size_t g = FDoc.Groups.size(); g-- > 0;) {
+      if (groups[g]) members[g].push_back(groups[g]);
+      if (members[g].empty()) continue;
+      auto* group = static_cast<TGroupBlock*>(Make(QStringLiteral("TGroupBlock")));
+      group->SetDiagram(&FDiagram);
+      group->BeginUpdateMembers();
+      for (TDiagramControl* c : members[g]) group->GetMembers()->Add(c);
+      group->EndUpdateMembers();
+      const int parent = FDoc.Groups[g].Parent;
+      if (parent >= 0 && size_t(parent) < g) members[size_t(parent)].push_back(group);
+    }
+  }
+
+  TdvDiagram& FDiagram;
+  const TImportDocument& FDoc;
+  TImportReport& FReport;
+  std::vector<TDiagramLayer*> FLayers;
+  std::vector<TCustomDiagramBlock*> FBlocks;
+  std::vector<TCustomDiagramLine*> FLines;
+  QSet<TCustomDiagramBlock*> FOwnPoints;
+};
+
+}  // namespace
+
+void BuildDocument(TdvDiagram& ADiagram, const TImportDocument& ADocument, TImportReport& AReport) {
+  TBuilder(ADiagram, ADocument, AReport).Build();
+}
+
+}  // namespace tarnwick::interop
