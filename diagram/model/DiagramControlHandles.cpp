@@ -22,6 +22,17 @@ void TDiagramControl::DrawHandles(const TDiagramDrawInfo& AInfo) {
   }
 }
 
+namespace {
+
+// While a control's text is edited in place, its rotation markers would sit over the
+// typing; they are left out until the editor closes.
+bool EditedInPlace(const TDiagramHost* AHost, const TDiagramControl* AControl) {
+  const TTextCell* edited = AHost ? AHost->CellCoveredByEditor() : nullptr;
+  return edited && edited->GetDControl() == AControl;
+}
+
+}  // namespace
+
 void TDiagramControl::DrawHandle(const TDiagramDrawInfo& AInfo, TStretchHandle* AHandle) {
   if (!FHost || !AInfo.Canvas || !AHandle) return;
   UpdateHandlesAppearance();
@@ -32,10 +43,10 @@ void TDiagramControl::DrawHandle(const TDiagramDrawInfo& AInfo, TStretchHandle* 
       enabled = CanResize();
       break;
     case hsRotate:
-      if (!CanRotate()) return;
+      if (!CanRotate() || EditedInPlace(FHost, this)) return;
       break;
     case hsRotCenter:
-      if (!CanRotate()) return;
+      if (!CanRotate() || EditedInPlace(FHost, this)) return;
       enabled = CanMoveRotCenter();
       break;
     case hsCustom:

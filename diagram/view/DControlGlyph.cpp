@@ -7,13 +7,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagram/model/CustomBlock.h"
 #include "diagram/model/DiagramBlock.h"
 #include "diagram/model/RegDControls.h"
 #include "diagram/model/TextCells.h"
 #include "diagram/view/Diagram.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Math.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/Font.h"
 #include "platform/gui/Picture.h"
 
 namespace tarnwick {
@@ -35,6 +38,21 @@ QString ResourceKey(const QString& AName) { return AName.toUpper(); }
 void MakeTransparent(TBitmap& AGlyph) {
   AGlyph.SetTransparentMode(tmAuto);
   AGlyph.SetTransparent(true);
+}
+
+// The box a block is drawn into: the glyph's square less its margin, narrowed to the
+// block's own proportions (within limits: a very flat block would vanish into a line).
+TSquare GlyphBox(double AWidth, double AHeight) {
+  constexpr double Side = 18, Centre = 12;
+  double w = Side, h = Side;
+  if (AWidth > 0 && AHeight > 0) {
+    const double aspect = std::clamp(AWidth / AHeight, 1 / 2.5, 2.5);
+    if (aspect > 1.2) h = Round(Side / aspect);
+    if (aspect < 1 / 1.2) w = Round(Side * aspect);
+  }
+  if (w == Side && h == Side) return TSquare{3, 3, 20, 20};
+  const double left = Round(Centre - w / 2), top = Round(Centre - h / 2);
+  return TSquare{left, top, left + w, top + h};
 }
 
 bool FindThenMakeTransparent(const QString& AName, TBitmap& AGlyph) {
@@ -86,7 +104,26 @@ bool DrawDControlGlyph(const TClassInfo& AClass, TBitmap& AGlyph, int AScale) {
     info.Action = iaInserted;
     info.P1 = control->IsLine() ? TDot{3, 20} : TDot{3, 3};
     info.P2 = control->IsLine() ? TDot{20, 3} : TDot{20, 20};
+    auto* block = dynamic_cast<TCustomDiagramBlock*>(control);
+    if (block) {
+      // A block keeps the proportions it is inserted with, so a wide shape (a terminal's
+      // stadium, say) does not turn into a circle in the square.
+      const TSquare box = GlyphBox(block->GetWidth(), block->GetHeight());
+      info.P1 = TDot{box.Left, box.Top};
+      info.P2 = TDot{box.Right, box.Bottom};
+    }
     control->UpdateInsert(info);
+    // A block that is only text would show its words broken over lines too narrow for
+    // them: it shows large letters on one line instead.
+    if (block && block->GetShape() == bsNoShape && block->HasDefaultTextCell()) {
+      TTextCell* cell = block->DefaultTextCell();
+      cell->SetWordWrap(false);
+      cell->SetClip(false);
+      cell->SetText(QStringLiteral("Aa"));
+      cell->SetDControlFont(false);
+      cell->GetFont()->SetHeight(-13);
+      cell->GetFont()->SetStyle(TFontStyles{fsBold});
+    }
     control->SetDiagram(diagram.get());
     control->SetSelected(false);
     // A line's labels (a stereotype, say) would be a smudge at this size; its arrows and

@@ -1,5 +1,7 @@
 #include "diagram/view/DiagramTextEditor.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include "diagram/model/DiagramControl.h"
@@ -7,6 +9,7 @@
 #include "diagram/view/Diagram.h"
 #include "diagram/view/DiagramMemo.h"
 #include "diagram/view/UpdateGuard.h"
+#include "platform/core/Math.h"
 #include "platform/core/ScopeGuard.h"
 
 namespace tarnwick {
@@ -30,9 +33,64 @@ TDiagramControl* FirstEditableMember(TDiagramControl* AGroup, int ADepth) {
   return nullptr;
 }
 
+// Pixels between the cell and its frame.
+constexpr int FrameGap = 2;
+
 }  // namespace
 
-TDiagramTextEditor::~TDiagramTextEditor() { delete FMemo.data(); }
+TTextEditFrame::TTextEditFrame(TdvDiagram& ADiagram, TDiagramMemo* AMemo, QWidget* AParent)
+    : QWidget(AParent), FDiagram(ADiagram), FMemo(AMemo) {
+  setObjectName(QStringLiteral("TextEditFrame"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+  AMemo->installEventFilter(this);
+}
+
+void TTextEditFrame::Follow() {
+  TTextCell* cell = FMemo ? FMemo->GetCell() : nullptr;
+  if (!cell || FMemo->isHidden() || !cell->GetDControl()) {
+    hide();
+    return;
+  }
+  const TSquare c = FDiagram.ClientToCanvas(cell->GetDiagramRect());
+  const QRect cellRect(QPoint(Round(c.Left), Round(c.Top)), QPoint(Round(c.Right), Round(c.Bottom)));
+  const QRect box = cellRect.united(FMemo->geometry()).adjusted(-FrameGap, -FrameGap, FrameGap, FrameGap);
+  if (box != geometry()) setGeometry(box);
+  stackUnder(FMemo);
+  if (isHidden()) show();
+}
+
+bool TTextEditFrame::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AWatched == FMemo) switch (AEvent->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide:
+        Follow();
+        break;
+      default:
+        break;
+    }
+  return QWidget::eventFilter(AWatched, AEvent);
+}
+
+void TTextEditFrame::paintEvent(QPaintEvent*) {
+  // The selection colour, so the frame reads as "this is being edited" on any paper; a
+  // light inner line keeps it visible over a dark fill.
+  QPainter painter(this);
+  const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+  painter.setPen(QPen(highlight, 1));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
+  painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}
+
+TDiagramTextEditor::~TDiagramTextEditor() {
+  delete FFrame.data();
+  delete FMemo.data();
+}
 
 TDiagramMemo& TDiagramTextEditor::Memo() {
   if (!FMemo) {
@@ -40,7 +98,16 @@ TDiagramMemo& TDiagramTextEditor::Memo() {
     memo->OnAccept = [this] { CloseEditor(true); };
     memo->OnDiscard = [this] { CloseEditor(false); };
     memo->OnTab = [this](bool AForward) { Tab(AForward); };
+    // A caret two pixels wide stays visible over coloured fills and at small zooms. The
+    // selected text keeps the active colours when the focus goes elsewhere (to the font
+    // box, say, which changes the edited text), so the user still sees what is selected.
+    memo->setCursorWidth(2);
+    QPalette p = memo->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+      p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    memo->setPalette(p);
     FMemo = memo;
+    FFrame = new TTextEditFrame(FDiagram, memo, FDiagram.GetHandle());
   }
   return *FMemo;
 }
@@ -91,6 +158,7 @@ void TDiagramTextEditor::OpenEditor(TTextCell* ACell) {
   if (!ACell) return;
   TDiagramMemo& memo = Memo();
   memo.Open(ACell, [this, ACell] { Fire(FDiagram.OnOpenEditor, &FDiagram, ACell); });
+  if (FFrame) FFrame->Follow();
   FDiagram.RequestRedraw();
 }
 
@@ -160,7 +228,10 @@ void TDiagramTextEditor::DiagramDestroying() {
 }
 
 void TDiagramTextEditor::AfterPaint() {
-  if (EditingText()) FMemo->FollowCell();
+  if (!EditingText()) return;
+  FMemo->FollowCell();
+  // The cell may have moved while the box kept its place (a block dragged by the keys).
+  if (FFrame) FFrame->Follow();
 }
 
 }  // namespace tarnwick

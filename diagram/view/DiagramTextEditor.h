@@ -4,7 +4,12 @@
 // the editor when its cell or control goes away. The editor widget is made on first use
 // as a child of the diagram's window and goes with that window; the reference to it is
 // guarded, so nothing here outlives it.
+//
+// The box itself is see-through, so that the text sits where the cell paints it; to show
+// which cell is being edited, a frame is drawn around the cell below the box, and the
+// caret and selected text keep their colours when another control takes the focus.
 #include <QPointer>
+#include <QWidget>
 
 namespace tarnwick {
 
@@ -12,6 +17,24 @@ class TdvDiagram;
 class TDiagramControl;
 class TDiagramMemo;
 class TTextCell;
+
+// The frame around the cell being edited: a child of the diagram's window just below the
+// editor box, around the cell and the box (the box may grow past the cell). It follows
+// the box as it moves, grows and hides, and lets the mouse through.
+class TTextEditFrame : public QWidget {
+ public:
+  TTextEditFrame(TdvDiagram& ADiagram, TDiagramMemo* AMemo, QWidget* AParent);
+  // Places the frame for the box and its cell, or hides it when the box is closed.
+  void Follow();
+
+ protected:
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+  void paintEvent(QPaintEvent* AEvent) override;
+
+ private:
+  TdvDiagram& FDiagram;
+  QPointer<TDiagramMemo> FMemo;
+};
 
 class TDiagramTextEditor {
  public:
@@ -49,6 +72,7 @@ class TDiagramTextEditor {
 
   TdvDiagram& FDiagram;
   QPointer<TDiagramMemo> FMemo;
+  QPointer<TTextEditFrame> FFrame;
   bool FClosing = false;
 };
 

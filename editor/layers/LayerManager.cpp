@@ -123,7 +123,9 @@ TDgrLayerManager::TDgrLayerManager(QWidget* AParent) : QWidget(AParent) {
   FList->setRootIsDecorated(false);
   FList->setSelectionBehavior(QAbstractItemView::SelectRows);
   FList->setSelectionMode(QAbstractItemView::SingleSelection);
-  FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A click on the name of the row already selected renames it, as in a file manager
+  // (after the double-click time, so a double click does not start it).
+  FList->setEditTriggers(QAbstractItemView::SelectedClicked);
   FList->setContextMenuPolicy(Qt::CustomContextMenu);
   FList->header()->setStretchLastSection(true);
   FList->header()->setSectionResizeMode(colVisible, QHeaderView::Fixed);

@@ -83,9 +83,10 @@ TDgrLibraryManagerEditor::TDgrLibraryManagerEditor(QWidget* AParent)
   };
   acCreateLibrary = action(QStringLiteral("Create new library"), "new", &TDgrLibraryManagerEditor::CreateLibrary);
   acRemoveLibrary = action(QStringLiteral("Remove library"), "delete", &TDgrLibraryManagerEditor::RemoveLibrary);
-  acEditObject = action(QStringLiteral("Edit object"), nullptr, &TDgrLibraryManagerEditor::EditObject);
+  acEditObject = action(QStringLiteral("Edit object"), "edit-text", &TDgrLibraryManagerEditor::EditObject);
   acDeleteObject = action(QStringLiteral("Delete object"), "delete", &TDgrLibraryManagerEditor::DeleteObject);
-  acShowCategories = new QAction(QStringLiteral("Show/hide categories"), this);
+  acShowCategories = new QAction(EditorIcon(u"objects"), QStringLiteral("Show/hide categories"), this);
+  acShowCategories->setToolTip(acShowCategories->text());
   acShowCategories->setCheckable(true);
   connect(acShowCategories, &QAction::toggled, this, [this](bool AOn) { ShowCategories(AOn); });
 
@@ -98,6 +99,10 @@ TDgrLibraryManagerEditor::TDgrLibraryManagerEditor(QWidget* AParent)
   }
   auto* tools = new QToolBar(this);
   tools->setOrientation(Qt::Vertical);
+  // Icons only: captions in a narrow vertical bar are cut ("how/hide categorie") and take
+  // the width the object names need. The captions are the buttons' tool tips.
+  tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  tools->setIconSize(QSize(16, 16));
   tools->addAction(acEditObject);
   tools->addAction(acDeleteObject);
   tools->addAction(acShowCategories);

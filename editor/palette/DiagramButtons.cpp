@@ -16,6 +16,7 @@
 #include "editor/palette/PaletteGlyphs.h"
 #include "platform/gui/Bitmap.h"
 
+#include "editor/palette/PaletteNames.h"
 namespace tarnwick {
 
 const QString TDiagramButtons::BasicCategory = QStringLiteral("Basic");
@@ -139,7 +140,7 @@ void TDiagramButtons::Populate() {
                           entry->GetCategory().compare(category, Qt::CaseInsensitive) == 0 ||
                           (category == BasicCategory && IsBlank(entry->GetCategory()));
       if (!listed) continue;
-      auto* item = new QTreeWidgetItem(group, QStringList{entry->GetCaption()});
+      auto* item = new QTreeWidgetItem(group, QStringList{PaletteCaption(entry)});
       item->setData(0, IdRole, entry->GetDControlID());
       item->setToolTip(0, entry->GetCaption());
       item->setIcon(0, PaletteIcon(entry));

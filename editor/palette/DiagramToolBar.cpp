@@ -1,9 +1,12 @@
 #include "editor/palette/DiagramToolBar.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QWidgetAction>
+#include <map>
 
 #include "diagram/lines/CustomLine.h"
 #include "diagram/model/CustomBlock.h"
@@ -12,6 +15,7 @@
 #include "diagram/view/Diagram.h"
 #include "diagram/view/actions/DiagramEditActions.h"
 #include "editor/palette/PaletteGlyphs.h"
+#include "editor/palette/PaletteNames.h"
 
 namespace tarnwick {
 
@@ -78,6 +82,12 @@ void TDiagramToolBar::SetButtonSize(int AValue) {
   Rebuild();
 }
 
+void TDiagramToolBar::SetDropDown(bool AValue) {
+  if (FDropDown == AValue) return;
+  FDropDown = AValue;
+  Rebuild();
+}
+
 void TDiagramToolBar::DropActions() {
   for (TDiagramAction* a : FActions) delete a;
   FActions.clear();
@@ -102,8 +112,8 @@ void TDiagramToolBar::RebuildActions() {
       insert->SetKeepInsertingMode(FKeepInsertingMode);
       action = insert;
     }
-    action->SetHint(entry->GetCaption());
-    action->setText(entry->GetCaption());
+    action->SetHint(PaletteToolTip(entry));
+    action->setText(PaletteCaption(entry));
     action->setIcon(PaletteIcon(entry));
     FActions.push_back(action);
   }
@@ -114,30 +124,102 @@ void TDiagramToolBar::RebuildActions() {
 
 std::vector<TDiagramAction*> TDiagramToolBar::ButtonActions() const {
   std::vector<TDiagramAction*> result;
-  for (QAction* a : actions())
+  const QList<QAction*> shown = FDropDown && FMenu ? FMenu->actions() : actions();
+  for (QAction* a : shown)
     if (auto* d = dynamic_cast<TDiagramAction*>(a)) result.push_back(d);
   return result;
 }
 
+bool TDiagramToolBar::Listed(int AIndex) const {
+  const TRegDControl* entry = RegisteredDControls().GetItem(AIndex);
+  if (!FCategory.isEmpty() && entry->GetCategory().compare(FCategory, Qt::CaseInsensitive) != 0) return false;
+  const bool block = FButtons.Contains(dbBlocks) && Descends(entry, TCustomDiagramBlock::StaticClassInfo());
+  const bool line = FButtons.Contains(dbLines) && Descends(entry, TCustomDiagramLine::StaticClassInfo());
+  return block || line;
+}
+
+void TDiagramToolBar::BuildMenu() {
+  if (!FDropDownButton) {
+    // One button for the bar's life: a rebuild takes its action off the bar and puts it
+    // back, and the action keeps the button.
+    FDropDownButton = new QToolButton(this);
+    FDropDownButton->setObjectName(QStringLiteral("DropDownButton"));
+    FDropDownButton->setPopupMode(QToolButton::InstantPopup);
+    FDropDownButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FMenu = new QMenu(FDropDownButton);
+    FMenu->setObjectName(QStringLiteral("DropDownMenu"));
+    FDropDownButton->setMenu(FMenu);
+    // Line glyphs at the menu's usual 16 pixels would look alike again.
+    FMenu->setStyleSheet(QStringLiteral("QMenu { icon-size: 24px; }"));
+    FDropDownAction = new QWidgetAction(this);
+    FDropDownAction->setDefaultWidget(FDropDownButton);
+  }
+  FMenu->clear();
+  FShown = nullptr;
+  // Entries by category, in the registry's order of first appearance; entries without a
+  // category come first.
+  std::vector<QString> order;
+  std::map<QString, std::vector<size_t>> byCategory;
+  const TRegDControls& registry = RegisteredDControls();
+  for (int i = 0; i < registry.Count() && i + 2 < static_cast<int>(FActions.size()); ++i) {
+    if (!Listed(i)) continue;
+    const QString category = registry.GetItem(i)->GetCategory().trimmed();
+    const QString key = category.toLower();
+    if (!byCategory.count(key)) order.push_back(category);
+    byCategory[key].push_back(static_cast<size_t>(i) + 2);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const QString& a, const QString& b) { return a.isEmpty() && !b.isEmpty(); });
+  for (const QString& category : order) {
+    FMenu->addSection(category.isEmpty() ? QStringLiteral("Basic") : category);
+    for (size_t i : byCategory[category.toLower()]) FMenu->addAction(FActions[i]);
+  }
+  addAction(FDropDownAction);
+  ShowCheckedEntry();
+}
+
+void TDiagramToolBar::ShowCheckedEntry() {
+  if (!FDropDown || !FDropDownButton) return;
+  const TDiagramAction* checked = nullptr;
+  for (TDiagramAction* a : ButtonActions())
+    if (a->isChecked()) checked = a;
+  if (checked == FShown && !FDropDownButton->text().isEmpty()) return;
+  FShown = checked;
+  const bool lines = FMode == tmConnections;
+  if (checked) {
+    FDropDownButton->setIcon(checked->icon());
+    FDropDownButton->setText(checked->text());
+    FDropDownButton->setToolTip((lines ? QStringLiteral("Lines drawn from a link point: %1")
+                                       : QStringLiteral("Inserting: %1"))
+                                    .arg(checked->text()));
+  } else {
+    FDropDownButton->setIcon(QIcon());
+    FDropDownButton->setText(lines ? QStringLiteral("Line type") : QStringLiteral("Objects"));
+    FDropDownButton->setToolTip(lines ? QStringLiteral("Choose the kind of line drawn from a link point")
+                                      : QStringLiteral("Choose an object to insert"));
+  }
+}
+
 void TDiagramToolBar::Rebuild() {
   RebuildActions();
+  if (FMenu) FMenu->clear();
   clear();
   setIconSize(QSize(FButtonSize - 5, FButtonSize - 5));
   if (FButtons.Contains(dbDelete)) addAction(FActions[1]);
   if (FButtons.Contains(dbCancelInsert)) addAction(FActions[0]);
-  const TRegDControls& registry = RegisteredDControls();
-  for (int i = 0; i < registry.Count() && i + 2 < static_cast<int>(FActions.size()); ++i) {
-    const TRegDControl* entry = registry.GetItem(i);
-    if (!FCategory.isEmpty() && entry->GetCategory().compare(FCategory, Qt::CaseInsensitive) != 0) continue;
-    const bool block = FButtons.Contains(dbBlocks) && Descends(entry, TCustomDiagramBlock::StaticClassInfo());
-    const bool line = FButtons.Contains(dbLines) && Descends(entry, TCustomDiagramLine::StaticClassInfo());
-    if (block || line) addAction(FActions[static_cast<size_t>(i) + 2]);
+  if (FDropDown) {
+    BuildMenu();
+  } else {
+    const TRegDControls& registry = RegisteredDControls();
+    for (int i = 0; i < registry.Count() && i + 2 < static_cast<int>(FActions.size()); ++i)
+      if (Listed(i)) addAction(FActions[static_cast<size_t>(i) + 2]);
   }
   UpdateActions();
 }
 
 void TDiagramToolBar::UpdateActions() {
   for (TDiagramAction* a : FActions) a->Update();
+  ShowCheckedEntry();
 }
 
 }  // namespace tarnwick

@@ -4,6 +4,10 @@
 // of a link point. Optional Delete and Cancel-insert buttons lead the strip. Every button is
 // driven by a command of the diagram action family, so it shows checked and enabled as the
 // diagram's state says; the strip rebuilds itself when the diagram reports a library change.
+//
+// With DropDown the entries are not a row of look-alike buttons but one button whose menu
+// lists them by category, each with its name and glyph; the button shows the entry that
+// is checked (the line kind drawn out of a link point, say).
 #include <QToolBar>
 #include <memory>
 #include <vector>
@@ -12,7 +16,10 @@
 #include "editor/palette/LibraryFollower.h"
 #include "platform/core/Set.h"
 
+class QMenu;
 class QTimer;
+class QToolButton;
+class QWidgetAction;
 
 namespace tarnwick {
 
@@ -42,6 +49,11 @@ class TDiagramToolBar : public QToolBar {
   void SetKeepInsertingMode(TKeepInsertingMode AValue);
   int GetButtonSize() const { return FButtonSize; }
   void SetButtonSize(int AValue);
+  bool GetDropDown() const { return FDropDown; }
+  void SetDropDown(bool AValue);
+  // The drop-down button and its menu (null until DropDown is first on).
+  QToolButton* DropDownButton() const { return FDropDownButton; }
+  QMenu* DropDownMenu() const { return FMenu; }
 
   // Makes the commands and buttons again from the registry.
   void Rebuild();
@@ -50,12 +62,17 @@ class TDiagramToolBar : public QToolBar {
 
   // The commands in bar order: cancel-insert, delete, then one per registry entry.
   const std::vector<TDiagramAction*>& Actions() const { return FActions; }
-  // The commands that have a button, in button order.
+  // The commands that have a button (or a menu entry), in button order.
   std::vector<TDiagramAction*> ButtonActions() const;
 
  private:
   void RebuildActions();
   void DropActions();
+  // Whether the registry entry of action i + 2 has a place on this bar.
+  bool Listed(int AIndex) const;
+  void BuildMenu();
+  // The drop-down button shows the checked entry, or what the button is for.
+  void ShowCheckedEntry();
 
   TLibraryFollower FFollower;
   TDiagramBarButtons FButtons{dbBlocks, dbCancelInsert, dbDelete, dbLines};
@@ -63,7 +80,12 @@ class TDiagramToolBar : public QToolBar {
   TToolbarMode FMode = tmObjects;
   TKeepInsertingMode FKeepInsertingMode = kmNever;
   int FButtonSize = 29;
+  bool FDropDown = false;
   std::vector<TDiagramAction*> FActions;
+  QToolButton* FDropDownButton = nullptr;
+  QWidgetAction* FDropDownAction = nullptr;
+  QMenu* FMenu = nullptr;
+  const TDiagramAction* FShown = nullptr;
   QTimer* FIdle = nullptr;
 };
 

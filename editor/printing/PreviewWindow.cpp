@@ -1,11 +1,13 @@
 #include "editor/printing/PreviewWindow.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -78,6 +80,14 @@ void TPagePreview::paintEvent(QPaintEvent* AEvent) {
 
 TfmDiagramPreview::TfmDiagramPreview(QWidget* AParent) : QDialog(AParent) {
   setWindowTitle(QStringLiteral("Diagram Print Preview"));
+  // Maximised where a window manager does it; where none does (or it declines), the
+  // window still opens over most of the screen rather than at its small natural size.
+  if (const QScreen* screen = AParent ? AParent->screen() : QGuiApplication::primaryScreen()) {
+    const QRect work = screen->availableGeometry();
+    const QSize size(work.width() * 9 / 10, work.height() * 9 / 10);
+    setGeometry(QRect(work.topLeft() + QPoint((work.width() - size.width()) / 2, (work.height() - size.height()) / 2),
+                      size));
+  }
   setWindowState(windowState() | Qt::WindowMaximized);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "diagram/printing/PageList.h"
 #include "diagram/printing/PdfPrinter.h"
@@ -32,6 +33,9 @@ TfmDgrPrintDialog::TfmDgrPrintDialog(QWidget* AParent, TdvDiagram& ADiagram, int
     : QDialog(AParent), FDiagram(ADiagram), FSavedPrinterIndex(DiagramPrinters().GetPrinterIndex()) {
   setWindowTitle(QStringLiteral("Print"));
   auto* layout = new QVBoxLayout(this);
+  // The dialog never gets smaller than its contents: rows that appear (the PDF printer's
+  // file) and the wrapped help text always show whole.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
 
   auto* printer = new QGroupBox(QStringLiteral("Printer"), this);
   auto* printerGrid = new QGridLayout(printer);
@@ -137,6 +141,11 @@ void TfmDgrPrintDialog::PrinterChosen(int AIndex) {
   btBrowse->setVisible(pdf);
   btProperties->setEnabled(p && !pdf && p->CanPrint());
   if (pdf && edFileName->text().isEmpty()) edFileName->setText(pdf->GetFileName());
+  // The row of the file comes or goes: the dialog takes the height it needs now.
+  if (layout()) {
+    layout()->activate();
+    resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+  }
 }
 
 int TfmDgrPrintDialog::Copies() const { return edCopies->value(); }

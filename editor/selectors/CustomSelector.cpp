@@ -99,6 +99,11 @@ QIcon TDgrCustomSelector::FaceIcon() const {
 
 void TDgrCustomSelector::UpdateFace() {
   FMain->setIcon(FaceIcon());
+  const QString text = FaceText();
+  if (text != FMain->text()) {
+    FMain->setText(text);
+    FMain->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+  }
   const bool inRange = FSelectedIndex >= 0 && FSelectedIndex < static_cast<int>(FTools.size());
   if (inRange && !FTools[FSelectedIndex].Hint.isEmpty()) FMain->setToolTip(FTools[FSelectedIndex].Hint);
 }

@@ -87,6 +87,9 @@ class TDgrCustomSelector : public QWidget {
   virtual void Apply(TdvDiagram& ADiagram) = 0;
   // The main button's face; by default the selected item's icon.
   virtual QIcon FaceIcon() const;
+  // Text shown beside the face's icon (the value chosen, where an icon alone does not
+  // say it); by default none.
+  virtual QString FaceText() const { return QString(); }
   void UpdateFace();
   // Runs AWork, turning an error into OnError.
   void Guarded(const std::function<void()>& AWork);

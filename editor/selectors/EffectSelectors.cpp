@@ -11,6 +11,8 @@
 #include "diagram/view/Diagram.h"
 #include "diagram/view/actions/DiagramChooser.h"
 #include "diagram/view/actions/SelectionTargets.h"
+#include "editor/icons/EditorIcons.h"
+#include "editor/selectors/StyleSelectors.h"
 #include "platform/gui/Canvas.h"
 
 namespace tarnwick {
@@ -103,6 +105,14 @@ int TDgrShadowSelector::IndexOfShadow(const TBlockShadow& AShadow) {
   return 2;
 }
 
+void TDgrShadowSelector::Sync() {
+  auto* block = dynamic_cast<TCustomDiagramBlock*>(
+      FirstSelected(GetDiagram(), [](TDiagramControl* C) { return dynamic_cast<TCustomDiagramBlock*>(C) != nullptr; }));
+  if (!block || !block->GetShadow()) return;
+  FShadow->Assign(block->GetShadow());
+  if (const int index = IndexOfShadow(*FShadow); index != GetSelectedIndex()) SetSelectedIndex(index);
+}
+
 bool TDgrShadowSelector::Prepare(int& AIndex) {
   if (AIndex < 0 || AIndex >= static_cast<int>(GetTools().size())) return true;
   if (GetTools()[AIndex].Value == QLatin1String("settings")) {
@@ -171,6 +181,25 @@ void TDgrGradientDirectionSelector::SetGradientEditor(TGradientEditor AEditor) {
 
 int TDgrGradientDirectionSelector::IndexOfGradient() const {
   return FGradient->GetVisible() ? 1 + static_cast<int>(FGradient->GetDirection()) : 0;
+}
+
+QIcon TDgrGradientDirectionSelector::FaceIcon() const {
+  const QIcon icon = TDgrCustomSelector::FaceIcon();
+  return icon.isNull() ? EditorIcon(u"gradient") : icon;
+}
+
+void TDgrGradientDirectionSelector::Sync() {
+  auto* block = dynamic_cast<TCustomDiagramBlock*>(
+      FirstSelected(GetDiagram(), [](TDiagramControl* C) { return dynamic_cast<TCustomDiagramBlock*>(C) != nullptr; }));
+  const TDiagramGradient* g = block ? block->GetGradient() : nullptr;
+  if (!g) return;
+  // Visibility alone keeps the swatches; other colours redraw them.
+  const bool colours = g->GetStartColor() != FGradient->GetStartColor() || g->GetEndColor() != FGradient->GetEndColor();
+  const bool changed = colours || g->GetDirection() != FGradient->GetDirection() || g->GetVisible() != FGradient->GetVisible();
+  if (!changed) return;
+  FGradient->Assign(const_cast<TDiagramGradient*>(g));
+  if (colours) BuildItems();
+  SetSelectedIndex(IndexOfGradient());
 }
 
 bool TDgrGradientDirectionSelector::Prepare(int& AIndex) {

@@ -29,6 +29,9 @@ class TDgrShadowSelector : public TDgrCustomSelector {
 
   // The item that shows a shadow: 0 invisible, then 1 to 4 by the signs of its offsets.
   static int IndexOfShadow(const TBlockShadow& AShadow);
+  // Takes the first selected block's shadow, so the button shows it and a style picked
+  // next keeps its distance and colour.
+  void Sync() override;
 
  protected:
   bool Prepare(int& AIndex) override;
@@ -57,10 +60,16 @@ class TDgrGradientDirectionSelector : public TDgrCustomSelector {
 
   // The item that shows the gradient: "No Gradient" when invisible, else its direction.
   int IndexOfGradient() const;
+  // Takes the first selected block's gradient (its colours and direction), so the button
+  // and the swatches show it.
+  void Sync() override;
 
  protected:
   bool Prepare(int& AIndex) override;
   void Apply(TdvDiagram& ADiagram) override;
+  // A gradient swatch, or the gradient glyph while no gradient is chosen, so the button
+  // is never blank.
+  QIcon FaceIcon() const override;
 
  private:
   void BuildItems();

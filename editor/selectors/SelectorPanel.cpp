@@ -32,6 +32,9 @@ void TDgrSelectorPanel::Rebuild() {
     button->setCheckable(true);
     button->setChecked(i == FOwner->GetSelectedIndex());
     button->setIcon(item.Icon);
+    // Samples (line styles, widths) are drawn at the size they are read at; the style's
+    // small icon size would squeeze them into smudges.
+    if (const QList<QSize> sizes = item.Icon.availableSizes(); !sizes.isEmpty()) button->setIconSize(sizes.front());
     button->setToolTip(item.Hint);
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, i] { FOwner->Pick(i); });

@@ -8,6 +8,7 @@
 #include "diagram/model/CustomBlock.h"
 #include "diagram/view/Diagram.h"
 #include "diagram/view/actions/SelectionTargets.h"
+#include "platform/core/Math.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/Pen.h"
 
@@ -19,12 +20,16 @@ constexpr std::array<TPenStyle, 5> PenStyles = {psSolid, psDot, psDash, psDashDo
 constexpr std::array<TBrushStyle, 7> BrushStyles = {bsSolid,     bsClear, bsHorizontal, bsVertical,
                                                     bsFDiagonal, bsCross, bsDiagCross};
 
+// A sample of a line style or width, long and tall enough to read: a dash-dot-dot
+// pattern needs a few repeats to be told from a dash-dot one, and the widest line its
+// full width.
 QIcon SampleLine(Qt::PenStyle AStyle, int AWidth) {
-  QPixmap pixmap(48, 12);
+  constexpr int Length = 72, Height = 14;
+  QPixmap pixmap(Length, Height);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setPen(QPen(Qt::black, AWidth, AStyle, Qt::FlatCap));
-  painter.drawLine(2, 6, 46, 6);
+  painter.drawLine(2, Height / 2, Length - 2, Height / 2);
   return QIcon(pixmap);
 }
 
@@ -86,9 +91,9 @@ TDgrPenStyleSelector::TDgrPenStyleSelector(QWidget* AParent) : TDgrCustomSelecto
   for (size_t i = 0; i < hints.size(); ++i) {
     TDgrSelectorItem item;
     item.ItemType = itFullWidthButton;
-    item.Hint = QString::fromLatin1(hints[i]);
+    item.Caption = item.Hint = QString::fromLatin1(hints[i]);
     item.ImageIndex = static_cast<int>(i);
-    item.Icon = SampleLine(samples[i], 1);
+    item.Icon = SampleLine(samples[i], 2);
     items.push_back(item);
   }
   SetTools(std::move(items));
@@ -159,7 +164,7 @@ TDgrPenWidthSelector::TDgrPenWidthSelector(QWidget* AParent) : TDgrCustomSelecto
   for (int width = 1; width <= 9; ++width) {
     TDgrSelectorItem item;
     item.ItemType = itFullWidthButton;
-    item.Caption = QStringLiteral("%1 pt").arg(width);
+    item.Caption = item.Hint = QStringLiteral("%1 pt").arg(width);
     item.Value = QString::number(width);
     item.Icon = SampleLine(Qt::SolidLine, width);
     items.push_back(item);
@@ -191,7 +196,7 @@ TDgrTransparencySelector::TDgrTransparencySelector(QWidget* AParent) : TDgrCusto
     TDgrSelectorItem item;
     item.Hint = QStringLiteral("%1%").arg(i * 10);
     item.Value = QString::number(i * 10);
-    const int grey = qRound(i * 25.5);
+    const int grey = Round(i * 25.5);
     QPixmap pixmap(16, 16);
     pixmap.fill(QColor(grey, grey, grey));
     item.Icon = QIcon(pixmap);
@@ -210,6 +215,11 @@ void TDgrTransparencySelector::Apply(TdvDiagram& ADiagram) {
   for (TCustomDiagramBlock* block : blocks) block->SetTransparency(transparency);
   for (TCustomDiagramLine* line : lines) line->SetTransparency(transparency);
   ADiagram.Modified();
+}
+
+QString TDgrTransparencySelector::FaceText() const {
+  const int index = GetSelectedIndex();
+  return QStringLiteral("%1%").arg(index >= 0 && index < 10 ? index * 10 : 0);
 }
 
 void TDgrTransparencySelector::Sync() {

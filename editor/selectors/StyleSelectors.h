@@ -51,6 +51,8 @@ class TDgrTransparencySelector : public TDgrCustomSelector {
 
  protected:
   void Apply(TdvDiagram& ADiagram) override;
+  // The grey swatches alone do not say how transparent: the button shows the percentage.
+  QString FaceText() const override;
 };
 
 // The first selected control that is not a group and passes AFilter; null for none.

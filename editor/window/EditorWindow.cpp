@@ -333,6 +333,8 @@ void TfmDiagramEditor::BuildContextMenu() {
   canvas->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(canvas, &QWidget::customContextMenuRequested, this,
           [this, canvas](const QPoint& APos) { FContextMenu->popup(canvas->mapToGlobal(APos)); });
+  // Some thirty line kinds look alike as a row of small buttons: one menu names them.
+  FLineBar->SetDropDown(true);
 }
 
 void TfmDiagramEditor::FillLayerMenu(QMenu* AMenu) {

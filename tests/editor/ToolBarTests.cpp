@@ -51,12 +51,19 @@ int RegisteredLines() {
 
 }  // namespace
 
-TEST(DiagramToolBar, TheLineBarHoldsOneButtonPerLineKindAndChoosesTheConnectionLine) {
+TEST(DiagramToolBar, ALineBarHoldsOneButtonPerLineKindAndChoosesTheConnectionLine) {
+  // A bar of buttons as a program embedding the editor may show it (the program's own
+  // window lists the kinds in a drop-down menu instead).
   TBarWindow w;
-  TDiagramToolBar& bar = *w.Window.LineBar();
+  TdvDiagram* d = w.Window.Diagram();
+  TDiagramToolBar bar;
+  bar.SetButtons(TDiagramBarButtons{dbLines});
+  bar.SetMode(tmConnections);
+  bar.SetDiagram(d);
+  bar.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
   const std::vector<TDiagramAction*> buttons = bar.ButtonActions();
   EXPECT_EQ(static_cast<int>(buttons.size()), RegisteredLines()) << "no Delete or Cancel button";
-  TdvDiagram* d = w.Window.Diagram();
   TDiagramAction* side = w.ByText(bar, "Side line");
   ASSERT_TRUE(side);
   w.Click(bar, side);

@@ -1,0 +1,148 @@
+// Every window and dialog of the editor, opened as the program opens it, lays out at its
+// natural size: no label, button or check box is narrower than it needs, and no text is
+// cut. The same checks run at 100 %, 150 % and 200 % screen scaling (the test runs once
+// per QT_SCALE_FACTOR).
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "EditorFixture.h"
+#include "diagram/model/Gradient.h"
+#include "diagram/model/Shadow.h"
+#include "diagram/printing/PdfPrinter.h"
+#include "diagram/printing/Printers.h"
+#include "diagram/view/DiagramPrinting.h"
+#include "editor/dialogs/GradientEditor.h"
+#include "editor/dialogs/ShadowEditor.h"
+#include "editor/layers/LayerManager.h"
+#include "editor/layout/LayoutDialog.h"
+#include "editor/library/LibItemEditor.h"
+#include "editor/library/LibraryManagerEditor.h"
+#include "editor/printing/PageSetupDialog.h"
+#include "editor/printing/PreviewWindow.h"
+#include "editor/printing/PrintDialog.h"
+
+using namespace tarnwick;
+using namespace tarnwick::test;
+
+namespace {
+
+// A caption as it shows: "&" marks the mnemonic, "&&" stands for "&".
+QString Shown(QString AText) {
+  AText.replace(QLatin1String("&&"), QString(QChar(0x1)));
+  AText.remove(QLatin1Char('&'));
+  return AText.replace(QChar(0x1), QLatin1Char('&'));
+}
+
+// What is cut in AWindow: one line per label, button or check box that is narrower (or,
+// wrapped, lower) than its text needs.
+QStringList Clipped(QWidget& AWindow) {
+  QStringList found;
+  const auto name = [](const QWidget* W, const QString& AText) {
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(W->metaObject()->className()), AText);
+  };
+  for (QLabel* label : AWindow.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&AWindow) || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->wordWrap()) {
+      if (label->height() < label->heightForWidth(label->width()))
+        found << name(label, label->text()) + QStringLiteral(": %1 high, needs %2").arg(label->height()).arg(label->heightForWidth(label->width()));
+    } else if (label->fontMetrics().horizontalAdvance(Shown(label->text())) > room.width() ||
+               label->width() < label->minimumSizeHint().width()) {
+      found << name(label, label->text()) + QStringLiteral(": %1 wide, needs %2").arg(room.width()).arg(label->fontMetrics().horizontalAdvance(Shown(label->text())));
+    }
+  }
+  for (QAbstractButton* button : AWindow.findChildren<QAbstractButton*>()) {
+    if (!button->isVisibleTo(&AWindow)) continue;
+    if (button->objectName().startsWith(QLatin1String("qt_"))) continue;  // a tool bar's extension arrow
+    // A tool button showing only its picture (or an arrow) needs room for that; one with
+    // a caption for the caption too.
+    auto* tool = qobject_cast<QToolButton*>(button);
+    const bool pictureOnly = tool && (tool->toolButtonStyle() == Qt::ToolButtonIconOnly || button->text().isEmpty());
+    if (pictureOnly && tool->arrowType() != Qt::NoArrow) continue;
+    const int needs = pictureOnly ? button->iconSize().width() : button->sizeHint().width();
+    if (button->width() < needs)
+      found << name(button, button->text().isEmpty() ? button->toolTip() : button->text()) +
+                   QStringLiteral(": %1 wide, needs %2").arg(button->width()).arg(needs);
+  }
+  return found;
+}
+
+void ShowAndCheck(QWidget& AWindow, const char* AWhat) {
+  SCOPED_TRACE(AWhat);
+  AWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&AWindow));
+  QApplication::processEvents();
+  const QStringList cut = Clipped(AWindow);
+  EXPECT_TRUE(cut.isEmpty()) << AWhat << " at scale " << qgetenv("QT_SCALE_FACTOR").toStdString() << ":\n  "
+                             << cut.join(QStringLiteral("\n  ")).toStdString();
+  // Its size is at least what its layout asks for.
+  if (AWindow.layout()) {
+    EXPECT_GE(AWindow.width(), AWindow.layout()->minimumSize().width()) << AWhat;
+    EXPECT_GE(AWindow.height(), AWindow.layout()->minimumSize().height()) << AWhat;
+  }
+  AWindow.hide();
+}
+
+struct DialogLayout : TEditorFixture {};
+
+}  // namespace
+
+TEST_F(DialogLayout, TheEditorWindowAndItsToolWindows) {
+  ShowAndCheck(Window, "editor window");
+  // The library manager as the user opens it, with a library of named objects.
+  TDgrLibraryManagerEditor libraries;
+  libraries.SetDiagram(D());
+  ShowAndCheck(libraries, "library manager");
+  TDgrLayerManager layers;
+  layers.SetDiagram(D());
+  ShowAndCheck(layers, "layer manager");
+}
+
+TEST_F(DialogLayout, ThePrintDialogWithEachPrinterAndTheOtherPrintingWindows) {
+  AttachDiagramPrinters(*D());
+  TfmDgrPrintDialog print(&Window, *D(), 1, QString());
+  ShowAndCheck(print, "print dialog");
+  // The PDF printer adds a row for the file: the help text below must still show whole.
+  auto* printers = print.findChild<QComboBox*>(QStringLiteral("cbPrinters"));
+  ASSERT_TRUE(printers);
+  const int pdf = printers->findText(TDiagramPdfPrinter::PdfName);
+  ASSERT_GE(pdf, 0);
+  printers->setCurrentIndex(pdf == 0 && printers->count() > 1 ? 1 : pdf);
+  printers->setCurrentIndex(pdf);
+  ShowAndCheck(print, "print dialog with the PDF printer");
+  print.reject();
+
+  TfmDgrPageSettings page(&Window, *D());
+  ShowAndCheck(page, "page setup");
+
+  TfmDiagramPreview preview(&Window);
+  preview.SetDiagram(D());
+  preview.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+  // Whether or not a window manager maximises it, the preview opens large enough to see
+  // a page: most of the screen.
+  const QSize screen = preview.screen()->availableGeometry().size();
+  EXPECT_GE(preview.width(), screen.width() * 3 / 4);
+  EXPECT_GE(preview.height(), screen.height() * 3 / 4);
+  preview.hide();
+  ShowAndCheck(preview, "print preview");
+}
+
+TEST_F(DialogLayout, TheStyleLayoutAndLibraryItemDialogs) {
+  TGradientEditor gradient(&Window);
+  ShowAndCheck(gradient, "gradient editor");
+  TShadowEditor shadow(&Window);
+  ShowAndCheck(shadow, "shadow editor");
+  TLayoutDialog layout(&Window, TLayoutOptions{});
+  ShowAndCheck(layout, "layout dialog");
+  TfmLibItemEditor item(nullptr, &Window);
+  ShowAndCheck(item, "library item editor");
+}
