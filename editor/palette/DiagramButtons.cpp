@@ -142,7 +142,7 @@ void TDiagramButtons::Populate() {
       if (!listed) continue;
       auto* item = new QTreeWidgetItem(group, QStringList{PaletteCaption(entry)});
       item->setData(0, IdRole, entry->GetDControlID());
-      item->setToolTip(0, entry->GetCaption());
+      item->setToolTip(0, PaletteToolTip(entry));
       item->setIcon(0, PaletteIcon(entry));
     }
     group->setExpanded(expanded.contains(category));
