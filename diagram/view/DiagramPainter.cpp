@@ -12,6 +12,7 @@
 #include "diagram/view/Diagram.h"
 #include "diagram/view/DiagramSelection.h"
 #include "diagram/view/DiagramViewport.h"
+#include "diagram/view/DiagramWindow.h"
 #include "geometry/Conversions.h"
 #include "geometry/Predicates.h"
 #include "geometry/Squares.h"
@@ -43,6 +44,20 @@ void TDiagramPainter::PaintAs(TCanvas& ACanvas, TPaintStyle AStyle, TDot AOffset
   if (AStyle == psPreview || AStyle == psPrint) conv = FDiagram.FViewport->PrintConv();
   FDiagram.FViewport->SetPaintPass(AStyle, AOffset, conv.X, conv.Y);
   TScopeExit backToScreen([this] { FDiagram.FViewport->FPaintStyle = psScreen; });
+  // On the screen the drawing stays inside the border and beside the scroll bars. The
+  // bars cover what is painted under them only while they are opaque and exactly as wide
+  // as their place: on a scaled screen a border of one pixel is wider than one device
+  // pixel, and controls would show through between the bars and the border.
+  QPainter* painter = AStyle == psScreen ? ACanvas.GetPainter() : nullptr;
+  if (painter) {
+    painter->save();
+    const TRect area = FDiagram.FWindow->DrawingArea();
+    painter->setClipRect(QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top),
+                         painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  }
+  TScopeExit unclip([painter] {
+    if (painter) painter->restore();
+  });
   // Through the diagram: a subclass may paint its own way.
   FDiagram.DrawDiagram(ACanvas);
 }
@@ -292,16 +307,21 @@ void TDiagramPainter::BuildCache() {
 }
 
 void TDiagramPainter::PaintBorder(TCanvas& ACanvas) {
-  // The flat frame of a single border: one pixel in BorderColor around the whole window.
-  // A 3-D border is the platform's to draw, and Qt draws none.
+  TBrush* brush = ACanvas.GetBrush();
+  brush->SetStyle(bsSolid);
+  // The square between the two scroll bars belongs to neither: it shows the window's
+  // face, as beside any pair of scroll bars, never a piece of the drawing.
+  const TRect corner = FDiagram.FWindow->ScrollBarCorner();
+  if (corner.Right > corner.Left && corner.Bottom > corner.Top) {
+    brush->SetColor(clBtnFace);
+    ACanvas.FillRect(corner);
+  }
+  // The flat frame of a single border: one pixel in BorderColor around the whole window,
+  // filled rather than stroked, so that on a scaled screen it is as wide as the space the
+  // scroll bars leave for it. A 3-D border is the platform's to draw, and Qt draws none.
   if (FDiagram.BorderWidth() == 0) return;
-  TPen* pen = ACanvas.GetPen();
-  pen->SetStyle(psSolid);
-  pen->SetMode(pmCopy);
-  pen->SetWidth(1);
-  pen->SetColor(FDiagram.FBorderColor);
-  ACanvas.GetBrush()->SetStyle(bsClear);
-  ACanvas.Rectangle(0, 0, FDiagram.GetWidth(), FDiagram.GetHeight());
+  brush->SetColor(FDiagram.FBorderColor);
+  ACanvas.FrameRect(TRect{0, 0, FDiagram.GetWidth(), FDiagram.GetHeight()});
 }
 
 TSquare TDiagramPainter::PaintClipSquare(TCanvas& ACanvas) const {

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QThread>
+#include <algorithm>
 
 #include "diagram/view/Diagram.h"
 #include "platform/core/Exception.h"
@@ -81,17 +82,38 @@ void TDiagramWindow::CreateScrollBars() {
   LayoutScrollBars();
 }
 
+TDiagramWindow::TFrame TDiagramWindow::Frame() const {
+  TFrame f;
+  // Through the diagram: a subclass may report another thickness.
+  f.Thickness = FPrivate->HorzBar && FPrivate->VertBar ? FDiagram.ScrollBarThickness() : 0;
+  // The bars sit inside the border, which stays visible around them.
+  f.Border = FDiagram.BorderWidth();
+  f.Width = FDiagram.GetWidth() - 2 * f.Border;
+  f.Height = FDiagram.GetHeight() - 2 * f.Border;
+  f.Vert = f.Thickness > 0 && FDiagram.FVertScrollBar->IsScrollBarVisible();
+  f.Horz = f.Thickness > 0 && FDiagram.FHorzScrollBar->IsScrollBarVisible();
+  return f;
+}
+
+TRect TDiagramWindow::DrawingArea() const {
+  const TFrame f = Frame();
+  return TRect{f.Border, f.Border, f.Border + std::max(0, f.Width - (f.Vert ? f.Thickness : 0)),
+               f.Border + std::max(0, f.Height - (f.Horz ? f.Thickness : 0))};
+}
+
+TRect TDiagramWindow::ScrollBarCorner() const {
+  const TFrame f = Frame();
+  if (!f.Vert || !f.Horz) return TRect{};
+  return TRect{f.Border + f.Width - f.Thickness, f.Border + f.Height - f.Thickness, f.Border + f.Width,
+               f.Border + f.Height};
+}
+
 void TDiagramWindow::LayoutScrollBars() {
   if (!FPrivate->HorzBar || !FPrivate->VertBar) return;
-  // Through the diagram: a subclass may report another thickness.
-  const int t = FDiagram.ScrollBarThickness();
-  // The bars sit inside the border, which stays visible around them.
-  const int b = FDiagram.BorderWidth();
-  const int w = FDiagram.GetWidth() - 2 * b, h = FDiagram.GetHeight() - 2 * b;
-  const bool vert = FDiagram.FVertScrollBar->IsScrollBarVisible();
-  const bool horz = FDiagram.FHorzScrollBar->IsScrollBarVisible();
-  FPrivate->HorzBar->setGeometry(b, b + h - t, w - (vert ? t : 0), t);
-  FPrivate->VertBar->setGeometry(b + w - t, b, t, h - (horz ? t : 0));
+  const TFrame f = Frame();
+  const int b = f.Border, t = f.Thickness, w = f.Width, h = f.Height;
+  FPrivate->HorzBar->setGeometry(b, b + h - t, w - (f.Vert ? t : 0), t);
+  FPrivate->VertBar->setGeometry(b + w - t, b, t, h - (f.Horz ? t : 0));
   SyncScrollBars();
 }
 

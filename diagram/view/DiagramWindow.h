@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "diagram/view/DiagramScrollBar.h"
+#include "platform/core/Types.h"
 
 namespace tarnwick {
 
@@ -26,9 +27,25 @@ class TDiagramWindow {
   void Scroll(TScrollBarKind AKind, TScrollCode ACode, int ATrackPos);
   // The platform's scroll-bar thickness while a window exists, else 0.
   int PlatformScrollBarThickness() const;
+  // Where the drawing shows, in window coordinates: inside the border and beside the
+  // scroll bars that are shown. The whole window when there is no window.
+  TRect DrawingArea() const;
+  // The square between the two scroll bars when both are shown; empty otherwise.
+  TRect ScrollBarCorner() const;
   bool HasParentWindow() const;
 
  private:
+  // The window's border and scroll bars as they are laid out now.
+  struct TFrame {
+    int Border = 0;
+    int Thickness = 0;  // of a scroll bar; 0 without the bars' widgets
+    int Width = 0;      // inside the border
+    int Height = 0;
+    bool Vert = false;  // the vertical bar is shown
+    bool Horz = false;
+  };
+  TFrame Frame() const;
+
   struct TPrivate;
   TdvDiagram& FDiagram;
   std::unique_ptr<TPrivate> FPrivate;

@@ -125,8 +125,20 @@ void TDiagramNavigatorController::PaintTo(QPainter& APainter, int AWidth, int AH
   const bool engine = FDiagram->GetPathDrawingMode();
   APainter.setRenderHint(QPainter::Antialiasing, engine && FDiagram->GetSmoothMode() != smHighSpeed);
   APainter.fillRect(QRect(0, 0, Round(FPaintArea.Right), Round(FPaintArea.Bottom)), ColorToQColor(FBackgroundColor));
+  // The drawing's edges fall on the miniature's own, where a line of one device pixel lies
+  // half outside the widget, or wholly at the far edges of a scaled screen. The controls
+  // are drawn half a device pixel in from every edge, so that their outlines show whole.
+  APainter.save();
+  const double dpr = APainter.device() ? APainter.device()->devicePixelRatioF() : 1.0;
+  const double inset = 0.5 / (dpr > 0 ? dpr : 1.0);
+  if (FPaintArea.Right > 4 * inset && FPaintArea.Bottom > 4 * inset) {
+    APainter.translate(inset, inset);
+    APainter.scale((FPaintArea.Right - 2 * inset) / FPaintArea.Right,
+                   (FPaintArea.Bottom - 2 * inset) / FPaintArea.Bottom);
+  }
   DrawBlocks(APainter);
   if (FPaintLines) DrawLines(APainter);
+  APainter.restore();
   DrawHighlight(APainter);
   APainter.restore();
 }

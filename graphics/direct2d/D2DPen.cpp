@@ -39,8 +39,10 @@ const QPen& TD2DPen::Native() const {
 }
 
 QPen TD2DPen::Build() const {
-  QPen pen(WithAlpha(GetColor(), GetAlpha()), GetWidth(), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  // A miter may reach ten half-widths from the corner, that is five widths.
+  QPen pen(WithAlpha(GetColor(), GetAlpha()), GetWidth(), Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
+  // A miter may reach ten half-widths from the corner, that is five widths; a longer one
+  // is bevelled. Qt would cut it off at the limit instead, which gives outlines that turn
+  // back on themselves spikes once the pen is wider than one device pixel.
   pen.setMiterLimit(5.0);
   switch (FPenStyle) {
     case psDash:

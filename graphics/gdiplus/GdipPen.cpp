@@ -85,8 +85,11 @@ const QPen& TGdipPen::GPPen() {
       key,
       [&] {
         // Flat caps and mitred joins (limit 10): a square cap would lengthen every open
-        // line of a stored drawing by half the pen width.
-        QPen pen(QBrush(color), width, QtDash(FDashStyle), Qt::FlatCap, Qt::MiterJoin);
+        // line of a stored drawing by half the pen width. A join past the limit is
+        // bevelled: Qt would otherwise cut the miter off ten widths out, and outlines
+        // that turn back on themselves (a lid's rim, a folded corner) grow spikes as soon
+        // as the pen is wider than one device pixel (a zoom, a scaled screen).
+        QPen pen(QBrush(color), width, QtDash(FDashStyle), Qt::FlatCap, Qt::SvgMiterJoin);
         pen.setMiterLimit(10.0);
         pen.setCosmetic(false);
         return pen;
