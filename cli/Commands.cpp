@@ -13,6 +13,7 @@ const TCommand Table[] = {
     {"layout", "IN OUT [--algorithm layered|force|circular] [--direction top-to-bottom|left-to-right] [--spacing N]",
      2, 8, true, RunLayout},
     {"info", "IN", 1, 1, true, RunInfo},
+    {"convert", "IN OUT [--page N] [--binary]", 2, 5, true, RunConvert},
 };
 
 }  // namespace

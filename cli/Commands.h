@@ -30,5 +30,6 @@ void RunResave(const QStringList& Args);
 void RunExport(const QStringList& Args);
 void RunLayout(const QStringList& Args);
 void RunInfo(const QStringList& Args);
+void RunConvert(const QStringList& Args);
 
 }  // namespace tarnwick::cli

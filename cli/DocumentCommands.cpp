@@ -1,4 +1,5 @@
 // resave, export, layout and info: commands that load a file as a diagram document.
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -6,6 +7,7 @@
 #include <QSet>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "cli/Commands.h"
@@ -16,6 +18,7 @@
 #include "diagram/model/CustomBlock.h"
 #include "diagram/model/LinkPoints.h"
 #include "diagram/view/Diagram.h"
+#include "interop/Formats.h"
 #include "layout/AutoLayout.h"
 #include "platform/core/Stream.h"
 
@@ -29,7 +32,10 @@ struct TLoadedDiagram {
   TOwned<TComponent> Owner{Create<TComponent>(nullptr)};
   TdvDiagram* Diagram = Create<TdvDiagram>(Owner.get());
 
-  explicit TLoadedDiagram(const QString& FileName) {
+  // What an import from another editor's format reported; empty for a Tarnwick document.
+  std::optional<interop::TImportReport> Import;
+
+  explicit TLoadedDiagram(const QString& FileName, const interop::TImportOptions& AOptions = {}) {
     // The objects, the binary form and the bands take about four times the text.
     ReserveHeap(QFileInfo(FileName).size() * 4);
     // A command runs once and never undoes. Read inside an internal update, the document
@@ -37,19 +43,27 @@ struct TLoadedDiagram {
     // once more; the scroll ranges this leaves unsettled are settled afterwards.
     {
       TDiagramUpdate internal(*Diagram, ukInternal);
-      Load(FileName);
+      try {
+        Load(FileName, AOptions);
+      } catch (const Exception& e) {
+        // Whatever went wrong, the message says with which file.
+        if (e.Message().contains(FileName)) throw;
+        throw Exception(QStringLiteral("%1: %2").arg(FileName, e.Message()));
+      }
     }
     Diagram->UpdateScrollRanges();
     Diagram->UpdateScrollBars();
   }
 
-  void Load(const QString& FileName) {
+  void Load(const QString& FileName, const interop::TImportOptions& AOptions) {
     // Documents are text; a binary stream (a snapshot, or text2bin's output) is taken too.
     char signature[4] = {};
     {
       TFileStream probe(FileName, fmOpenRead);
       probe.Read(signature, sizeof signature);
     }
+    // Other editors' files are known by their content, whatever they are called.
+    if (std::memcmp(signature, "TPF0", sizeof signature) != 0 && ImportForeign(FileName, AOptions)) return;
     if (std::memcmp(signature, "TPF0", sizeof signature) != 0) {
       Diagram->LoadFromFile(FileName);
       return;
@@ -59,6 +73,22 @@ struct TLoadedDiagram {
     content.SetPosition(0);
     Diagram->LoadFromStream(content, false);
     Diagram->SetDocumentFileName(FileName);
+  }
+
+  bool ImportForeign(const QString& FileName, const interop::TImportOptions& AOptions) {
+    QFile file(FileName);
+    if (file.size() > interop::kMaxImportFileBytes) return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray data = file.readAll();
+    const interop::TFileFormat* format = interop::DetectFormat(data, FileName);
+    if (!format) return false;
+    try {
+      Import = interop::ImportDocument(*Diagram, *format, data, AOptions);
+    } catch (const Exception& e) {
+      throw Exception(QStringLiteral("%1: not a readable %2 file: %3").arg(FileName, QLatin1String(format->ShortName), e.Message()));
+    }
+    Diagram->SetDocumentFileName(FileName);
+    return true;
   }
 
   ~TLoadedDiagram() {
@@ -198,6 +228,36 @@ void RunLayout(const QStringList& Args) {
   loaded.Diagram->SaveToFile(Args[1]);
 }
 
+void RunConvert(const QStringList& Args) {
+  interop::TImportOptions options;
+  bool binary = false;
+  for (int i = 2; i < Args.size(); ++i) {
+    if (Args[i] == QLatin1String("--binary")) {
+      binary = true;
+    } else if (Args[i] == QLatin1String("--page")) {
+      if (i + 1 >= Args.size()) throw Exception(QStringLiteral("Missing value for %1").arg(Args[i]));
+      bool ok = false;
+      const int page = Args[++i].toInt(&ok);
+      if (!ok || page < 1) throw Exception(QStringLiteral("The page must be a whole number from 1: %1").arg(Args[i]));
+      options.Page = page - 1;
+    } else {
+      throw Exception(QStringLiteral("Unknown option: %1").arg(Args[i]));
+    }
+  }
+  TLoadedDiagram loaded(Args[0], options);
+  if (binary) {
+    TMemoryStream out;
+    loaded.Diagram->SaveToStream(out, false);
+    out.SaveToFile(Args[1]);
+  } else {
+    loaded.Diagram->SaveToFile(Args[1]);
+  }
+  // What did not carry over is told, not hidden; the conversion still succeeded.
+  if (loaded.Import)
+    for (const QString& note : loaded.Import->Lines())
+      std::fprintf(stderr, "%s: %s\n", qPrintable(Args[0]), qPrintable(note));
+}
+
 void RunInfo(const QStringList& Args) {
   TLoadedDiagram loaded(Args[0]);
   TdvDiagram* d = loaded.Diagram;
@@ -222,6 +282,15 @@ void RunInfo(const QStringList& Args) {
         {"name", layer->GetLayerName()}, {"visible", layer->GetVisible()}, {"editable", layer->GetEditable()}});
   }
   if (!layers.isEmpty()) info.insert("layers", layers);
+  // A file of another editor: its format, its pages, which was read, and what did not
+  // carry over.
+  if (loaded.Import) {
+    const interop::TImportReport& r = *loaded.Import;
+    info.insert("import", QJsonObject{{"format", r.FormatName},
+                                      {"pages", QJsonArray::fromStringList(r.PageNames)},
+                                      {"page", r.Page + 1},
+                                      {"notes", QJsonArray::fromStringList(r.Lines())}});
+  }
   QByteArray json = QJsonDocument(info).toJson(QJsonDocument::Indented);
   std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
 }
