@@ -28,6 +28,7 @@
 #include "editor/printing/PageSetupDialog.h"
 #include "editor/printing/PreviewWindow.h"
 #include "editor/printing/PrintDialog.h"
+#include "tests/diagram/printing/FakePrinterBackend.h"
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -75,19 +76,23 @@ QStringList Clipped(QWidget& AWindow) {
   return found;
 }
 
-void ShowAndCheck(QWidget& AWindow, const char* AWhat) {
+// AWindow, shown, has nothing cut and is at least as large as its layout asks.
+void Check(QWidget& AWindow, const char* AWhat) {
   SCOPED_TRACE(AWhat);
-  AWindow.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&AWindow));
   QApplication::processEvents();
   const QStringList cut = Clipped(AWindow);
   EXPECT_TRUE(cut.isEmpty()) << AWhat << " at scale " << qgetenv("QT_SCALE_FACTOR").toStdString() << ":\n  "
                              << cut.join(QStringLiteral("\n  ")).toStdString();
-  // Its size is at least what its layout asks for.
   if (AWindow.layout()) {
     EXPECT_GE(AWindow.width(), AWindow.layout()->minimumSize().width()) << AWhat;
     EXPECT_GE(AWindow.height(), AWindow.layout()->minimumSize().height()) << AWhat;
   }
+}
+
+void ShowAndCheck(QWidget& AWindow, const char* AWhat) {
+  AWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&AWindow));
+  Check(AWindow, AWhat);
   AWindow.hide();
 }
 
@@ -97,43 +102,52 @@ struct DialogLayout : TEditorFixture {};
 
 TEST_F(DialogLayout, TheEditorWindowAndItsToolWindows) {
   ShowAndCheck(Window, "editor window");
-  // The library manager as the user opens it, with a library of named objects.
+  // The tool windows as narrow as a dock lets them be.
   TDgrLibraryManagerEditor libraries;
   libraries.SetDiagram(D());
-  ShowAndCheck(libraries, "library manager");
+  libraries.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&libraries));
+  libraries.resize(libraries.minimumSizeHint().expandedTo(libraries.minimumSize()));
+  Check(libraries, "library manager");
   TDgrLayerManager layers;
   layers.SetDiagram(D());
   ShowAndCheck(layers, "layer manager");
 }
 
 TEST_F(DialogLayout, ThePrintDialogWithEachPrinterAndTheOtherPrintingWindows) {
+  SetPrinterBackend(TFakePrinterBackend::Office());
   AttachDiagramPrinters(*D());
-  TfmDgrPrintDialog print(&Window, *D(), 1, QString());
-  ShowAndCheck(print, "print dialog");
-  // The PDF printer adds a row for the file: the help text below must still show whole.
-  auto* printers = print.findChild<QComboBox*>(QStringLiteral("cbPrinters"));
-  ASSERT_TRUE(printers);
-  const int pdf = printers->findText(TDiagramPdfPrinter::PdfName);
-  ASSERT_GE(pdf, 0);
-  printers->setCurrentIndex(pdf == 0 && printers->count() > 1 ? 1 : pdf);
-  printers->setCurrentIndex(pdf);
-  ShowAndCheck(print, "print dialog with the PDF printer");
-  print.reject();
+  DiagramPrinters().SetPrinterIndex(DiagramPrinters().IndexOf(QStringLiteral("Office Laser")));
+  {
+    TfmDgrPrintDialog print(&Window, *D(), 1, QString());
+    print.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&print));
+    Check(print, "print dialog");
+    // The PDF printer adds a row for the file: the help text below must still show whole.
+    auto* printers = print.findChild<QComboBox*>(QStringLiteral("cbPrinters"));
+    ASSERT_TRUE(printers);
+    ASSERT_NE(printers->currentText(), TDiagramPdfPrinter::PdfName);
+    printers->setCurrentIndex(printers->findText(TDiagramPdfPrinter::PdfName));
+    Check(print, "print dialog with the PDF printer");
+    print.reject();
+  }
 
   TfmDgrPageSettings page(&Window, *D());
   ShowAndCheck(page, "page setup");
 
+  // Where no window manager maximises it (or it declines), the preview still opens large
+  // enough to see a page: most of the screen.
   TfmDiagramPreview preview(&Window);
   preview.SetDiagram(D());
+  preview.setWindowState(Qt::WindowNoState);
   preview.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
-  // Whether or not a window manager maximises it, the preview opens large enough to see
-  // a page: most of the screen.
   const QSize screen = preview.screen()->availableGeometry().size();
   EXPECT_GE(preview.width(), screen.width() * 3 / 4);
   EXPECT_GE(preview.height(), screen.height() * 3 / 4);
+  Check(preview, "print preview");
   preview.hide();
-  ShowAndCheck(preview, "print preview");
+  SetPrinterBackend(nullptr);
 }
 
 TEST_F(DialogLayout, TheStyleLayoutAndLibraryItemDialogs) {
