@@ -10,6 +10,7 @@
 #include "diagram/model/CustomBlock.h"
 #include "diagram/model/DiagramBlock.h"
 #include "diagram/model/RegDControls.h"
+#include "diagram/model/TextBlock.h"
 #include "diagram/model/TextCells.h"
 #include "diagram/view/Diagram.h"
 #include "platform/core/Exception.h"
@@ -115,7 +116,7 @@ bool DrawDControlGlyph(const TClassInfo& AClass, TBitmap& AGlyph, int AScale) {
     control->UpdateInsert(info);
     // A block that is only text would show its words broken over lines too narrow for
     // them: it shows large letters on one line instead.
-    if (block && block->GetShape() == bsNoShape && block->HasDefaultTextCell()) {
+    if (block && AClass.InheritsFrom(TTextBlock::StaticClassInfo()) && block->HasDefaultTextCell()) {
       TTextCell* cell = block->DefaultTextCell();
       cell->SetWordWrap(false);
       cell->SetClip(false);

@@ -218,6 +218,10 @@ TEST_F(NewcomerLook, TheTerminalGlyphIsAStadiumAndTheTextGlyphIsOneLine) {
   EXPECT_LT(qAlpha(terminal.pixel(ink.bottomRight())), 128);
   EXPECT_GT(qAlpha(terminal.pixel(ink.left(), ink.center().y())), 128);
 
+  // Other shapes keep their own pictures: an arrow block's glyph is not letters.
+  EXPECT_NE(GlyphImage("TStandardArrowBlock"), GlyphImage("TTextBlock"));
+  EXPECT_NE(GlyphImage("TDoubleArrowBlock"), GlyphImage("TStandardArrowBlock"));
+
   // The text glyph's letters sit on one line: no empty row between inked rows.
   const QImage text = GlyphImage("TTextBlock");
   const QRect t = InkBox(text);
