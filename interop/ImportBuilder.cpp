@@ -176,6 +176,8 @@ class TBuilder {
     // what the file places exactly.
     block->SetBoundsRect(B.Bounds);
     if (B.Angle != 0) block->SetAngle(B.Angle);
+    // A class box sizes itself to its members, as it does whenever it is read back.
+    if (auto* uml = dynamic_cast<TUMLBaseClassBlock*>(block)) uml->LayoutCells();
     return block;
   }
 
@@ -237,10 +239,14 @@ class TBuilder {
     ApplyPen(line->GetPen(), L.Style);
     if (L.Style.Transparency > 0) line->SetTransparency(L.Style.Transparency);
     const TColor stroke = L.Style.Stroke.value_or(clBlack);
+    // A hollow head is filled with white. Not clWhite itself: an arrow's brush starts
+    // black, and white, the brush's stored default, would not be written and would come
+    // back black when the document is read again.
+    constexpr TColor kHollow = 0xFEFEFE;
     const auto arrow = [&](TLineArrow* A, const TImportEnd& E) {
       A->SetShape(E.Arrow);
       A->GetPen()->SetColor(stroke);
-      A->GetBrush()->SetColor(E.ArrowFilled ? stroke : clWhite);
+      A->GetBrush()->SetColor(E.ArrowFilled ? stroke : kHollow);
     };
     arrow(line->GetSourceArrow(), L.Source);
     arrow(line->GetTargetArrow(), L.Target);
