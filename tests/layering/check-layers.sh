@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the lower layers stay free of the upper ones, from the sources alone (no build
 # needed): model code, lines, geometry, streaming and graphics never include a widget header
-# or the diagram view, printing never includes the view, and the platform's core and gui
-# parts never reach above themselves.
+# or the diagram view, printing never includes the view, the platform's core and gui
+# parts never reach above themselves, and the import readers use no widgets (the editor
+# asks the user; the readers only read).
 #
 #   check-layers.sh SOURCE_ROOT QT_INCLUDE_ROOT
 #
@@ -75,6 +76,7 @@ rules=(
   "graphics:widgets view"
   "platform/gui:widgets view"
   "platform/core:widgets gui view"
+  "interop:widgets"
 )
 
 declare -A describe=(
