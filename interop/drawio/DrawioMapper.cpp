@@ -143,7 +143,6 @@ class TMapper {
     }
     FBlockOf.assign(FCells.size(), -1);
     FLineOf.assign(FCells.size(), -1);
-    FAbsolute.assign(FCells.size(), TDot{});
 
     // The root's children are the layers; a file without a root puts every cell on one.
     std::vector<int> layers;
@@ -197,7 +196,7 @@ class TMapper {
     return true;
   }
 
-  void Visit(int ACell, TDot AOffset, int AGroup, int ALayer, int ADepth) {
+  void Visit(int ACell, TDot AOffset, int AGroup, int ALayer, int ADepth, TDot AParentSize = {}) {
     const TCell& c = FCells[size_t(ACell)];
     if (ADepth > kMaxDepth)
       throw EImportError(QStringLiteral("line %1: cells are nested more than %2 deep").arg(c.Line).arg(kMaxDepth));
@@ -222,17 +221,21 @@ class TMapper {
     }
     const TDrawioStyle style(c.Style);
     const TShapeKind kind = ShapeKindOf(style);
-    const TDot origin{AOffset.X + c.X, AOffset.Y + c.Y};
-    FAbsolute[size_t(ACell)] = origin;
+    // A relative child of a shape (a port, a label stuck to it) is placed by fractions of
+    // the shape's size.
+    const TDot origin = c.Relative ? TDot{AOffset.X + c.X * AParentSize.X, AOffset.Y + c.Y * AParentSize.Y}
+                                   : TDot{AOffset.X + c.X, AOffset.Y + c.Y};
     if (kind.Role == srGroup) {
       const int group = int(FDoc.Groups.size());
       FDoc.Groups.push_back({AGroup});
       for (int child : FChildren[size_t(ACell)]) Visit(child, origin, group, ALayer, ADepth + 1);
       return;
     }
-    if (kind.Role == srContainer && style.Value(u"childLayout") == QLatin1String("stackLayout") &&
-        MapClassBox(ACell, style, origin, AGroup, ALayer))
-      return;
+    if (kind.Role == srContainer && style.Value(u"childLayout") == QLatin1String("stackLayout")) {
+      if (MapClassBox(ACell, style, origin, AGroup, ALayer)) return;
+      FReport.Note(QStringLiteral("list whose rows are not class members drawn as a box with text rows"),
+                   QStringLiteral("lists whose rows are not class members drawn as boxes with text rows"));
+    }
     if (kind.Role == srSeparator) {
       FReport.Note(QStringLiteral("separator line left out"), QStringLiteral("separator lines left out"));
       return;
@@ -241,7 +244,8 @@ class TMapper {
     block.Group = AGroup;
     block.Layer = ALayer;
     AddBlock(ACell, std::move(block));
-    for (int child : FChildren[size_t(ACell)]) Visit(child, origin, AGroup, ALayer, ADepth + 1);
+    for (int child : FChildren[size_t(ACell)])
+      Visit(child, origin, AGroup, ALayer, ADepth + 1, TDot{c.Width, c.Height});
   }
 
   void AddBlock(int ACell, TImportBlock ABlock) {
@@ -398,7 +402,6 @@ class TMapper {
   QHash<QString, int> FIndex;
   std::vector<std::vector<int>> FChildren;
   std::vector<int> FBlockOf, FLineOf;
-  std::vector<TDot> FAbsolute;
   std::vector<std::pair<int, TDot>> FPendingLines;
   QHash<int, QList<int>> FEdgeLabels;
 };

@@ -296,3 +296,38 @@ TEST_F(DrawioImport, SavedAndReopenedTheImportIsTheSameDocument) {
 
 }  // namespace
 }  // namespace tarnwick::test
+
+namespace tarnwick::test {
+namespace {
+
+TEST_F(DrawioImport, NestedCellsArePlacedByTheirParentsAndGroupsNest) {
+  const interop::TImportReport report = Import(Sample("nesting.drawio"));
+  // A relative child sits at fractions of its parent's size.
+  auto* port = Named<TCustomDiagramBlock>("P");
+  ASSERT_NE(port, nullptr);
+  EXPECT_NEAR(port->GetLeft(), 300, 0.5);
+  EXPECT_NEAR(port->GetTop(), 150, 0.5);
+  // A list whose rows are not class members stays a box with its rows, and says so.
+  EXPECT_NE(Named("To do"), nullptr);
+  ExpectBounds(Named<TCustomDiagramBlock>("Buy milk!"), 400, 126, 160, 26);
+  EXPECT_EQ(report.Count("lists whose rows are not class members drawn as boxes with text rows"), 1);
+  // Groups in groups, each placed by the offsets of all that hold it; the line's waypoint
+  // too.
+  auto* a = Named<TCustomDiagramBlock>("A");
+  auto* b = Named<TCustomDiagramBlock>("B");
+  ExpectBounds(a, 150, 350, 60, 40);
+  ExpectBounds(b, 300, 450, 60, 40);
+  ASSERT_NE(a->GetGroupBlock(), nullptr);
+  ASSERT_NE(b->GetGroupBlock(), nullptr);
+  EXPECT_NE(a->GetGroupBlock(), b->GetGroupBlock());
+  EXPECT_EQ(a->GetGroupBlock()->GetGroupBlock(), b->GetGroupBlock());
+  TCustomDiagramLine* ab = LineAt(0);
+  EXPECT_EQ(ab->GetGroupBlock(), b->GetGroupBlock());
+  ASSERT_EQ(ab->GetHandles()->Count(), 3);
+  EXPECT_EQ(ab->GetHandles()->GetItems(1)->GetOrPoint(), (TDot{280, 370}));
+  EXPECT_EQ(AnchorBlock(ab->GetSourceLinkPoint()), a);
+  EXPECT_EQ(AnchorBlock(ab->GetTargetLinkPoint()), b);
+}
+
+}  // namespace
+}  // namespace tarnwick::test
