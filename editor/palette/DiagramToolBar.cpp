@@ -149,8 +149,6 @@ void TDiagramToolBar::BuildMenu() {
     FMenu = new QMenu(FDropDownButton);
     FMenu->setObjectName(QStringLiteral("DropDownMenu"));
     FDropDownButton->setMenu(FMenu);
-    // Line glyphs at the menu's usual 16 pixels would look alike again.
-    FMenu->setStyleSheet(QStringLiteral("QMenu { icon-size: 24px; }"));
     FDropDownAction = new QWidgetAction(this);
     FDropDownAction->setDefaultWidget(FDropDownButton);
   }
