@@ -170,17 +170,23 @@ TEST_F(ScaledWindow, TheDrawingStaysInsideTheBorderAndBesideTheScrollBars) {
   ASSERT_EQ(Diagram->BorderWidth(), 1);
   ASSERT_TRUE(Diagram->GetHorzScrollBar()->IsScrollBarVisible());
   ASSERT_TRUE(Diagram->GetVertScrollBar()->IsScrollBarVisible());
-  const QImage image = Window.grab(QRect(0, 0, 400, 300)).toImage();
   const int t = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   ASSERT_GT(t, 0);
-  EXPECT_GT(PixelsOf(image, QRectF(10, 10, 300, 200), Fill), 1000) << "the block fills the drawing";
-  // The border (one pixel at every scale), the two bars and the square between them.
-  EXPECT_EQ(PixelsOf(image, QRectF(0, 0, 400, 1), Fill), 0) << "top border";
-  EXPECT_EQ(PixelsOf(image, QRectF(0, 0, 1, 300), Fill), 0) << "left border";
-  EXPECT_EQ(PixelsOf(image, QRectF(399, 0, 1, 300), Fill), 0) << "right border";
-  EXPECT_EQ(PixelsOf(image, QRectF(0, 299, 400, 1), Fill), 0) << "bottom border";
-  EXPECT_EQ(PixelsOf(image, QRectF(399 - t, 1, t, 298), Fill), 0) << "the vertical bar and the corner";
-  EXPECT_EQ(PixelsOf(image, QRectF(1, 299 - t, 398, t), Fill), 0) << "the horizontal bar and the corner";
+  for (TDgrGraphicLib engine : {dglGDI, dglGDIPlus, dglDirect2D}) {
+    SCOPED_TRACE(engine == dglGDI ? "legacy canvas" : engine == dglGDIPlus ? "GDI+" : "Direct2D");
+    SetDirect2DSupported(engine == dglDirect2D);
+    Diagram->SetGraphicLib(engine);
+    const QImage image = Window.grab(QRect(0, 0, 400, 300)).toImage();
+    SetDirect2DSupported(false);
+    EXPECT_GT(PixelsOf(image, QRectF(10, 10, 300, 200), Fill), 1000) << "the block fills the drawing";
+    // The border (one pixel at every scale), the two bars and the square between them.
+    EXPECT_EQ(PixelsOf(image, QRectF(0, 0, 400, 1), Fill), 0) << "top border";
+    EXPECT_EQ(PixelsOf(image, QRectF(0, 0, 1, 300), Fill), 0) << "left border";
+    EXPECT_EQ(PixelsOf(image, QRectF(399, 0, 1, 300), Fill), 0) << "right border";
+    EXPECT_EQ(PixelsOf(image, QRectF(0, 299, 400, 1), Fill), 0) << "bottom border";
+    EXPECT_EQ(PixelsOf(image, QRectF(399 - t, 1, t, 298), Fill), 0) << "the vertical bar and the corner";
+    EXPECT_EQ(PixelsOf(image, QRectF(1, 299 - t, 398, t), Fill), 0) << "the horizontal bar and the corner";
+  }
 }
 
 TEST_F(ScaledWindow, TheNavigatorKeepsTheOutlinesAtTheMiniaturesFarEdges) {
