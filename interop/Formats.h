@@ -39,6 +39,13 @@ class TDocumentReader {
   // Raises EImportError when the bytes cannot be read; never returns half a page.
   virtual TImportDocument Read(const QByteArray& AData, const TImportOptions& AOptions,
                                TImportReport& AReport) const = 0;
+  // The names of the file's pages, without reading any of them, so that a program can
+  // ask which page to open; empty for a format without pages. Raises EImportError when
+  // the file cannot be read that far.
+  virtual QStringList PageNames(const QByteArray& AData) const {
+    (void)AData;
+    return {};
+  }
 };
 
 struct TFileFormat {

@@ -1,5 +1,8 @@
 #include "editor/window/EditorSetUp.h"
 
+#include <QFont>
+#include <QFontInfo>
+
 #include "diagram/printing/PageLines.h"
 #include "diagram/view/Diagram.h"
 #include "diagram/view/DiagramPrinting.h"
@@ -14,6 +17,14 @@
 
 namespace tarnwick {
 
+QString SystemSansFamily() {
+  QFont sans(QStringLiteral("sans-serif"));
+  sans.setStyleHint(QFont::SansSerif);
+  // The family the alias resolves to, so the document names a real font.
+  const QString family = QFontInfo(sans).family();
+  return family.isEmpty() ? QStringLiteral("Sans Serif") : family;
+}
+
 void ApplyEditorSetUp(TdvDiagram& ADiagram) {
   ADiagram.GetLeftRuler()->SetVisible(true);
   ADiagram.GetTopRuler()->SetVisible(true);
@@ -25,7 +36,8 @@ void ApplyEditorSetUp(TdvDiagram& ADiagram) {
   ADiagram.SetMouseWheelMode(mwVertical);
   ADiagram.SetShowCrossIndicators(true);
   ADiagram.SetColor(TColor(0xFFFFFF));
-  ADiagram.GetFont()->SetName(QStringLiteral("Tahoma"));
+  // The desktop's own sans-serif face: a family every machine of the user's has.
+  ADiagram.GetFont()->SetName(SystemSansFamily());
   ADiagram.SetDragStyle(dsShape);
   ADiagram.SetHandlesStyle(hsVisio);
   ADiagram.SetWheelZoom(true);

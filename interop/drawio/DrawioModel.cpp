@@ -183,7 +183,8 @@ TDrawioPage ReadDrawioPage(const QByteArray& AXml, int APage) {
     token = reader.Next();
   }
   if (xml.name() == QLatin1String("mxGraphModel")) {
-    page.PageNames.append(QString());
+    page.PageNames.append(QStringLiteral("Page-1"));
+    if (APage == kNamesOnly) return page;
     if (APage != 0) throw EImportError(QStringLiteral("the file has 1 page; there is no page %1").arg(APage + 1));
     page.Cells = reader.ReadModel();
     return page;
@@ -240,7 +241,7 @@ TDrawioPage ReadDrawioPage(const QByteArray& AXml, int APage) {
     }
   }
   if (page.PageNames.isEmpty()) throw EImportError(QStringLiteral("the file has no pages"));
-  if (!read)
+  if (!read && APage != kNamesOnly)
     throw EImportError(QStringLiteral("the file has %1 page%2; there is no page %3")
                            .arg(page.PageNames.size())
                            .arg(page.PageNames.size() == 1 ? "" : "s")

@@ -38,7 +38,9 @@ inline constexpr int kMaxPoints = 10'000;
 inline constexpr double kMaxCoordinate = 10'000'000;
 
 // Reads page APage (from 0) of an mxfile document, or the one page of a bare
-// mxGraphModel. Raises EImportError with the page and line of what is wrong.
+// mxGraphModel; with kNamesOnly, only the names of the pages. Raises EImportError with
+// the page and line of what is wrong.
+inline constexpr int kNamesOnly = -1;
 TDrawioPage ReadDrawioPage(const QByteArray& AXml, int APage);
 
 }  // namespace tarnwick::interop::drawio

@@ -24,4 +24,10 @@ TImportDocument TDrawioReader::Read(const QByteArray& AData, const TImportOption
   return MapDrawioPage(page, AReport);
 }
 
+QStringList TDrawioReader::PageNames(const QByteArray& AData) const {
+  if (AData.size() > kMaxImportFileBytes)
+    throw EImportError(QStringLiteral("the file is larger than %1 MB").arg(kMaxImportFileBytes >> 20));
+  return ReadDrawioPage(UnwrapDrawio(AData), kNamesOnly).PageNames;
+}
+
 }  // namespace tarnwick::interop::drawio

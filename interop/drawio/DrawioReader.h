@@ -9,6 +9,7 @@ class TDrawioReader : public TDocumentReader {
  public:
   int Confidence(const QByteArray& AData, const QString& AFileName) const override;
   TImportDocument Read(const QByteArray& AData, const TImportOptions& AOptions, TImportReport& AReport) const override;
+  QStringList PageNames(const QByteArray& AData) const override;
 };
 
 }  // namespace tarnwick::interop::drawio

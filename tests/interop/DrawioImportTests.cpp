@@ -222,6 +222,9 @@ TEST_F(DrawioImport, EveryContainerAndACompressedPageGiveTheSameDocument) {
   ExpectBounds(Named<TCustomDiagramBlock>("Left ü"), 20.5, 30.25, 100, 50);
   EXPECT_EQ(Named("Left ü")->ClassName(), "TFlowTerminalBlock");
   EXPECT_EQ(Named("Right 100%")->ClassName(), "TFlowActionBlock");
+  // The page names are there before any page is read.
+  EXPECT_EQ(Drawio().Reader->PageNames(Sample("pages-compressed.drawio")), (QStringList{"First", "Second"}));
+  EXPECT_EQ(Drawio().Reader->PageNames(Sample("flowchart.drawio.png")), QStringList{"Flow"});
   // The first page is the default.
   Import(Sample("pages-compressed.drawio"));
   EXPECT_NE(Named("Only on the first page"), nullptr);
