@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPalette>
 #include <QAction>
 #include <QLineEdit>
 #include <QTimer>
@@ -14,9 +16,9 @@
 #include "diagram/view/DControlGlyph.h"
 #include "diagram/view/Diagram.h"
 #include "editor/palette/PaletteGlyphs.h"
+#include "editor/palette/PaletteNames.h"
 #include "platform/gui/Bitmap.h"
 
-#include "editor/palette/PaletteNames.h"
 namespace tarnwick {
 
 const QString TDiagramButtons::BasicCategory = QStringLiteral("Basic");
@@ -69,8 +71,15 @@ TDiagramButtons::TDiagramButtons(QWidget* AParent)
   FTree->setSelectionMode(QAbstractItemView::SingleSelection);
   FTree->setExpandsOnDoubleClick(false);
   QObject::connect(FTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { ItemClicked(item); });
-  // Keyboard users pick a button with Enter, as they would click it.
-  QObject::connect(FTree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) { ItemClicked(item); });
+  // Keyboard users pick a button with Enter, as they would click it. (Not through
+  // "activated": styles that activate on a single click would arm and disarm at once.)
+  FTree->installEventFilter(this);
+  // The armed entry stays marked while the drawing has the focus: the selection keeps its
+  // active colours when the list is not focused.
+  QPalette colours = FTree->palette();
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+    colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+  FTree->setPalette(colours);
   QObject::connect(FIdle, &QTimer::timeout, this, [this] { FollowInserting(); });
   FIdle->start(IdleInterval);
   Populate();
@@ -186,10 +195,46 @@ void TDiagramButtons::ItemClicked(QTreeWidgetItem* AItem) {
   }
   TdvDiagram* diagram = FFollower.Diagram();
   if (!diagram) return;
+  // The armed entry chosen again disarms it, as a pressed tool button pops up.
+  if (TDiagramControl* pending = diagram->GetInsertDControl(); pending && pending->GetDControlID() == id) {
+    diagram->CancelInsertingBlock();
+    FollowInserting();
+    if (OnArmedChanged) OnArmedChanged();
+    return;
+  }
   bool keep = FKeepInsertingMode == dkmAlways;
   if (FKeepInsertingMode == dkmOnShiftPressed) keep = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
   diagram->StartInsertingControl(id, keep);
+  FollowInserting();
   diagram->GetHandle()->setFocus();
+  if (OnArmedChanged) OnArmedChanged();
+}
+
+bool TDiagramButtons::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AWatched == FTree && AEvent->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(AEvent)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FTree->currentItem()) {
+      ItemClicked(FTree->currentItem());
+      return true;
+    }
+    // Escape in the list disarms, as it does over the drawing.
+    if (key == Qt::Key_Escape && GetDiagram() && GetDiagram()->GetInsertDControl()) {
+      GetDiagram()->CancelInsertingBlock();
+      FollowInserting();
+      if (OnArmedChanged) OnArmedChanged();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(AWatched, AEvent);
+}
+
+QString TDiagramButtons::CaptionOf(const QString& ADControlId) const {
+  for (int i = 0; i < FTree->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* group = FTree->topLevelItem(i);
+    for (int j = 0; j < group->childCount(); ++j)
+      if (DControlIdOf(group->child(j)) == ADControlId) return group->child(j)->text(0);
+  }
+  return QString();
 }
 
 void TDiagramButtons::FollowInserting() {

@@ -1,11 +1,13 @@
 #pragma once
 // The block palette: every registered kind of control (built-in blocks and lines, library
 // items) as a captioned button with its glyph, in collapsible categories. A click starts
-// inserting that kind into the diagram; while the diagram inserts, the matching button is
-// shown selected. The palette follows the registry: a diagram's "library changed" report
-// makes it list the entries again.
+// inserting that kind into the diagram (arms it); a second click on the armed button, or
+// Escape, disarms it. While the diagram inserts, the matching button is shown selected,
+// also while the drawing has the focus. The palette follows the registry: a diagram's
+// "library changed" report makes it list the entries again.
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "editor/palette/LibraryFollower.h"
@@ -60,6 +62,13 @@ class TDiagramButtons : public QWidget {
   void Filter(const QString& AText);
   // The identifier a button inserts (empty for a category row).
   static QString DControlIdOf(const QTreeWidgetItem* AItem);
+  // The caption the palette shows for an identifier; empty when it lists none.
+  QString CaptionOf(const QString& ADControlId) const;
+  // After the palette armed or disarmed a kind (the window's status bar follows).
+  std::function<void()> OnArmedChanged;
+
+ protected:
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
  private:
   QStringList BuildCategoryList() const;

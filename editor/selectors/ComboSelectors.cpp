@@ -129,10 +129,16 @@ void TDgrZoomSelector::ApplyValue(const QString& AText) {
 void TDgrZoomSelector::ShowValue() {
   const QString text = QStringLiteral("%1%").arg(GetDiagram() ? GetDiagram()->GetZoom() : 100);
   if (currentText() != text) setEditText(text);
+  // What the box shows now is the diagram's, not something typed.
+  lineEdit()->setModified(false);
 }
 
 void TDgrZoomSelector::Sync() {
-  if (!UserBusy()) ShowValue();
+  // The box keeps the focus after a value typed into it was applied; a zoom changed
+  // elsewhere then (a key, the wheel, the menu) shows at once. Only text being typed and
+  // an open list are left alone.
+  const bool typing = lineEdit()->isModified() || (view() && view()->isVisible());
+  if (!UserBusy() || !typing) ShowValue();
 }
 
 // ---- Font size ----

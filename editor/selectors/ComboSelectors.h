@@ -2,7 +2,8 @@
 // The editable combo selectors: zoom, font size, font name and layer. Picking a list item
 // or pressing Enter in the text applies the value; the text is then rewritten in the
 // normal form of the value in force. Typed text is never added to the list. While a box
-// does not have the focus it follows the diagram (Sync, called when the program is idle).
+// does not have the focus it follows the diagram (Sync, called when the program is idle);
+// the zoom box follows it also with the focus, unless text is being typed into it.
 #include <QComboBox>
 #include <QStringList>
 #include <functional>

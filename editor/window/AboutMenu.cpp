@@ -34,8 +34,9 @@ const TAboutEntry Entries[] = {
 }  // namespace
 
 void AddAboutMenu(QMainWindow& AWindow) {
-  QMenu* about = AWindow.menuBar()->addMenu(QStringLiteral("About"));
-  about->setObjectName(QStringLiteral("AboutMenu"));
+  // Where the desktop's programs keep it: a Help menu, last on the bar.
+  QMenu* about = AWindow.menuBar()->addMenu(QStringLiteral("&Help"));
+  about->setObjectName(QStringLiteral("HelpMenu"));
   for (const TAboutEntry& entry : Entries) {
     if (!entry.Caption) {
       about->addSeparator();

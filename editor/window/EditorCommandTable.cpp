@@ -13,6 +13,7 @@
 #include "diagram/view/actions/DiagramStyleActions.h"
 #include "diagram/view/actions/DiagramViewActions.h"
 #include "editor/window/EditorActions.h"
+#include "editor/window/ViewZoom.h"
 #include "platform/gui/Font.h"
 
 namespace tarnwick {
@@ -108,9 +109,9 @@ bool LineSelected(const M& m) { return HasDiagram(m) && m.GetDiagram()->Selected
 // clang-format off
 const T::Row T::Rows[] = {
   // ---- File ----
-  {"acNewDiagram", "&New diagram...", "New diagram|Creates a new diagram", "Ctrl+N", "new", nullptr,
+  {"acNewDiagram", "&New diagram", "New diagram|Creates a new diagram", "Ctrl+N", "new", nullptr,
    [](M& m, const Row&) { return Command(m, [&m] { m.NewDiagram(); }); }},
-  {"acOpenDiagram", "&Open diagram...", "Open diagram|Open an existing diagram", "Ctrl+F11;Ctrl+O", "open", nullptr,
+  {"acOpenDiagram", "&Open diagram...", "Open diagram|Open an existing diagram", "Ctrl+O;Ctrl+F11", "open", nullptr,
    [](M& m, const Row&) { return Command(m, [&m] { m.OpenDiagram(); }); }},
   {"acSaveDiagram", "&Save diagram", "Save diagram|Save current diagram", "Ctrl+S", "save", nullptr,
    [](M& m, const Row&) { return Command(m, [&m] { m.SaveDiagram(); },
@@ -166,6 +167,10 @@ const T::Row T::Rows[] = {
    [](M& m, const Row&) { return Command(m, [&m] { m.ZoomBy(1); }, [&m](QAction& a) { a.setEnabled(HasDiagram(m)); }); }},
   {"acZoomOut", "Zoom &out", "Zoom out", "Ctrl+-", "", nullptr,
    [](M& m, const Row&) { return Command(m, [&m] { m.ZoomBy(-1); }, [&m](QAction& a) { a.setEnabled(HasDiagram(m)); }); }},
+  {"acFitDrawing", "Fit &drawing", "Fit drawing|Zoom so the whole drawing fits the window", "Ctrl+9", "", nullptr,
+   [](M& m, const Row&) { return Command(m, [&m] { FitDrawing(*m.GetDiagram()); }, [&m](QAction& a) { a.setEnabled(HasDiagram(m)); }); }},
+  {"acFitPage", "Fit &page", "Fit page|Zoom so the first page fits the window", "", "", nullptr,
+   [](M& m, const Row&) { return Command(m, [&m] { FitPage(*m.GetDiagram()); }, [&m](QAction& a) { a.setEnabled(HasDiagram(m)); }); }},
   {"acAutomaticNodes", "&Automatic nodes", "", "", "automatic-nodes", "automatic nodes",
    [](M& m, const Row& r) { return Command(m, [&m, l = Label(r)] { m.ToggleAutomaticNodes(l); },
                                           [&m](QAction& a) { a.setEnabled(HasDiagram(m)); a.setChecked(HasDiagram(m) && m.GetDiagram()->GetAutomaticNodes()); }); },

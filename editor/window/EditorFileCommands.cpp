@@ -6,6 +6,7 @@
 #include "diagram/view/Diagram.h"
 #include "editor/window/EditorActions.h"
 #include "editor/window/EditorQuestions.h"
+#include "editor/window/FileErrors.h"
 
 namespace tarnwick {
 
@@ -31,9 +32,18 @@ void TdmDgrEditorActions::OpenDiagram() {
 }
 
 bool TdmDgrEditorActions::OpenAsking(const QString& AFileName) {
-  if (FModified &&
-      Questions().Ask(QStringLiteral("Open new diagram and discard current changes?"), false) != TAnswer::Yes)
-    return true;
+  if (FModified) {
+    // As when closing: the changes can be saved first, not only kept by not opening.
+    switch (Questions().AskToSave(QStringLiteral("Open new diagram and discard current changes?"))) {
+      case TAnswer::Yes:
+        if (!SaveDiagram()) return true;
+        break;
+      case TAnswer::No:
+        break;
+      case TAnswer::Cancel:
+        return true;
+    }
+  }
   return OpenFile(AFileName);
 }
 
@@ -51,7 +61,7 @@ bool TdmDgrEditorActions::LoadDocument(const QString& AFileName) {
   if (!FDiagram) return false;
   FDiagram->CloseEditor(false);
   // A document that does not read leaves the diagram as it was.
-  return Report([&] { FDiagram->LoadFromFile(AFileName); });
+  return RunFileTask(Questions(), TFileTask::Open, AFileName, [&] { FDiagram->LoadFromFile(AFileName); });
 }
 
 bool TdmDgrEditorActions::OpenFile(const QString& AFileName) {
@@ -65,7 +75,7 @@ bool TdmDgrEditorActions::OpenFile(const QString& AFileName) {
 
 bool TdmDgrEditorActions::SaveTo(const QString& AFileName) {
   // The file is replaced atomically: a failed save keeps what was on disk.
-  if (!Report([&] { FDiagram->SaveToFile(AFileName); })) return false;
+  if (!RunFileTask(Questions(), TFileTask::Save, AFileName, [&] { FDiagram->SaveToFile(AFileName); })) return false;
   SetCurrentDiagramFileName(AFileName);
   SetModified(false);
   FNewDiagram = false;
@@ -103,7 +113,7 @@ bool TdmDgrEditorActions::CanClose() {
   // covers it and Yes saves it.
   if (FDiagram) FDiagram->CloseEditor(true);
   if (!FModified) return true;
-  switch (Questions().Ask(QStringLiteral("Save changes to the current diagram?"), true)) {
+  switch (Questions().AskToSave(QStringLiteral("Save changes to the current diagram?"))) {
     case TAnswer::Yes:
       SaveDiagram();
       return !FModified;

@@ -44,6 +44,29 @@ TAnswer TQtEditorQuestions::Ask(const QString& AText, bool AWithCancel) {
   return answer == QMessageBox::No ? TAnswer::No : TAnswer::Cancel;
 }
 
+TAnswer TQtEditorQuestions::AskToSave(const QString& AText) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick"), AText,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, FParent);
+  // Enter keeps the work; Escape changes nothing.
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return TAnswer::Yes;
+    case QMessageBox::Discard:
+      return TAnswer::No;
+    default:
+      return TAnswer::Cancel;
+  }
+}
+
+TAnswer TQtEditorQuestions::Offer(const QString& AText) {
+  // Enter takes the offer: declining is the answer that loses something.
+  const auto answer = QMessageBox::question(FParent, QStringLiteral("Tarnwick"), AText,
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  return answer == QMessageBox::Yes ? TAnswer::Yes : TAnswer::No;
+}
+
 std::optional<QString> TQtEditorQuestions::ChooseOpenFile() {
   return RunFileDialog(FParent, QFileDialog::AcceptOpen, QString());
 }
@@ -83,6 +106,12 @@ std::optional<QString> TQtEditorQuestions::ChooseExportFile(const QString& AInit
 
 void TQtEditorQuestions::ShowError(const QString& AMessage) {
   QMessageBox::critical(FParent, QStringLiteral("Tarnwick"), AMessage);
+}
+
+void TQtEditorQuestions::ShowFailure(const QString& AMessage, const QString& ADetail) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarnwick"), AMessage, QMessageBox::Ok, FParent);
+  box.setDetailedText(ADetail);
+  box.exec();
 }
 
 }  // namespace tarnwick

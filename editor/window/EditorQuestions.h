@@ -2,6 +2,7 @@
 // IEditorQuestions: everything the editor asks the user (a Yes/No question, a file to open
 // or save, a picture) and the errors it shows. The editor never opens a dialog itself, so
 // a test can script the answers and an embedding program can put its own dialogs in.
+// An implementation needs only the pure functions; the others fall back on them.
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,12 @@ class IEditorQuestions {
   virtual ~IEditorQuestions() = default;
   // An information box with Yes and No, plus Cancel when AWithCancel.
   virtual TAnswer Ask(const QString& AText, bool AWithCancel) = 0;
+  // Unsaved changes are at stake: Save (answered as Yes), Discard (No) or Cancel, with
+  // Enter saving.
+  virtual TAnswer AskToSave(const QString& AText) { return Ask(AText, true); }
+  // An offer whose refusal throws work away (restoring what a crash left): Yes or No, with
+  // Enter taking it.
+  virtual TAnswer Offer(const QString& AText) { return Ask(AText, false); }
   // The document to open, or nothing when the user cancelled.
   virtual std::optional<QString> ChooseOpenFile() = 0;
   // The file to save into, starting from AInitial; ".dgr" is appended to a name without
@@ -29,6 +36,11 @@ class IEditorQuestions {
   // How to lay the diagram out, starting from AInitial; nothing when the user cancelled.
   virtual std::optional<TLayoutOptions> ChooseLayout(const TLayoutOptions& AInitial) = 0;
   virtual void ShowError(const QString& AMessage) = 0;
+  // An error told in the user's words, with the technical detail kept in an expandable
+  // part.
+  virtual void ShowFailure(const QString& AMessage, const QString& ADetail) {
+    ShowError(ADetail.isEmpty() ? AMessage : AMessage + QStringLiteral("\n\n") + ADetail);
+  }
 };
 
 // The Qt dialogs, parented to a window.
@@ -36,12 +48,15 @@ class TQtEditorQuestions : public IEditorQuestions {
  public:
   explicit TQtEditorQuestions(QWidget* AParent) : FParent(AParent) {}
   TAnswer Ask(const QString& AText, bool AWithCancel) override;
+  TAnswer AskToSave(const QString& AText) override;
+  TAnswer Offer(const QString& AText) override;
   std::optional<QString> ChooseOpenFile() override;
   std::optional<QString> ChooseSaveFile(const QString& AInitial) override;
   std::optional<QString> ChoosePictureFile() override;
   std::optional<QString> ChooseExportFile(const QString& AInitial) override;
   std::optional<TLayoutOptions> ChooseLayout(const TLayoutOptions& AInitial) override;
   void ShowError(const QString& AMessage) override;
+  void ShowFailure(const QString& AMessage, const QString& ADetail) override;
 
  private:
   QWidget* FParent;

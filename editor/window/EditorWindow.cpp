@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -12,10 +13,13 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "diagram/lines/CustomLine.h"
 #include "diagram/model/Layers.h"
+#include "diagram/model/RegDControls.h"
 #include "diagram/view/Diagram.h"
 #include "diagram/view/UpdateGuard.h"
 #include "diagram/view/actions/DiagramStyleEditor.h"
+#include "diagram/view/actions/DiagramViewActions.h"
 #include "editor/dialogs/StyleEditors.h"
 #include "editor/icons/EditorIcons.h"
 #include "editor/layers/LayerManager.h"
@@ -33,6 +37,8 @@
 #include "editor/palette/DiagramToolBar.h"
 #include "editor/window/EditorActions.h"
 #include "editor/window/EditorQuestions.h"
+#include "editor/window/FileErrors.h"
+#include "editor/window/ViewZoom.h"
 #include "platform/core/Exception.h"
 
 namespace tarnwick {
@@ -60,7 +66,13 @@ TfmDiagramEditor::TfmDiagramEditor(TdvDiagram* ADiagramInstance, QWidget* AParen
 TfmDiagramEditor::~TfmDiagramEditor() {
   // The focus moves while the widgets go; nothing may update the commands after this.
   disconnect(qApp, nullptr, this, nullptr);
+  qApp->removeEventFilter(this);
   FIdle->stop();
+  // A diagram the caller keeps outlives the window's handlers.
+  if (FDiagram) {
+    FDiagram->OnInsertDControl = nullptr;
+    FDiagram->OnMouseWheel = nullptr;
+  }
   if (DefaultDiagramStyleEditor() == FStyleEditor.get()) SetDefaultDiagramStyleEditor(nullptr);
   // The commands go before the diagram they watch.
   delete FActions;
@@ -92,10 +104,22 @@ void TfmDiagramEditor::Construct() {
   FActions->OnQuit = [this] { close(); };
   FActions->OnExport = [this] { Export(); };
 
+  // Left in the status bar, where status tips show over it for a moment.
+  FInsertHint = new QLabel(this);
+  FInsertHint->setObjectName(QStringLiteral("InsertHint"));
+  statusBar()->addWidget(FInsertHint, 1);
   FStatusField = new QLabel(this);
   FStatusField->setMinimumWidth(80);
   // A permanent field: status tips of menus and buttons never overwrite it.
   statusBar()->addPermanentWidget(FStatusField);
+
+  FArrowOnNewLines = new QAction(QStringLiteral("Arrow on new lines"), this);
+  FArrowOnNewLines->setObjectName(QStringLiteral("acArrowOnNewLines"));
+  FArrowOnNewLines->setStatusTip(QStringLiteral("Lines drawn from now on end in an arrow"));
+  FArrowOnNewLines->setCheckable(true);
+  FArrowOnNewLines->setChecked(true);
+  FDiagram->OnInsertDControl = [this](TObject*, TDiagramControl* AControl) { NewControlInserted(AControl); };
+  ZoomWheelAboutMouse(*FDiagram, [this] { IdleUpdate(); });
 
   BuildPalette();
   BuildToolWindows();
@@ -124,9 +148,12 @@ void TfmDiagramEditor::Construct() {
   FSelectors.Gradient->SetGradientEditor(
       [this](TDiagramGradient& AGradient) { return FStyleEditor->EditGradient(AGradient); });
   FIdle->start();
+  // After a command every control follows at once (a zoom key updates the zoom box too).
   for (QAction* action : FActions->Actions())
-    connect(action, &QAction::triggered, this, [this] { FActions->UpdateActions(); }, Qt::QueuedConnection);
+    connect(action, &QAction::triggered, this, [this] { IdleUpdate(); }, Qt::QueuedConnection);
   connect(qApp, &QApplication::focusChanged, this, [this] { IdleUpdate(); });
+  FDiagram->GetHandle()->installEventFilter(this);
+  qApp->installEventFilter(this);
   FActions->UpdateActions();
   UpdateCaption();
   UpdateStatus();
@@ -158,6 +185,7 @@ void TfmDiagramEditor::BuildPalette() {
   // Shift held while choosing keeps the kind armed for the next block, as palettes do.
   FButtons->SetKeepInsertingMode(dkmOnShiftPressed);
   FButtons->SetShowEmptyCategory(true);
+  FButtons->OnArmedChanged = [this] { IdleUpdate(); };
   FObjectsDock->setWidget(FButtons);
   addDockWidget(Qt::LeftDockWidgetArea, FObjectsDock);
 }
@@ -216,8 +244,75 @@ void TfmDiagramEditor::BuildToolWindows() {
 
 void TfmDiagramEditor::IdleUpdate() {
   FActions->UpdateActions();
+  // The zoom menu marks the zoom in force, whichever way it was set.
+  for (QAction* action : FActions->Actions())
+    if (auto* zoom = dynamic_cast<TDiagramSetZoom*>(action)) zoom->setChecked(zoom->GetZoom() == FDiagram->GetZoom());
   FSelectors.Sync();
   FLibraryEditor->UpdateActions();
+  FButtons->FollowInserting();
+  UpdateInsertHint();
+}
+
+void TfmDiagramEditor::UpdateInsertHint() {
+  QString hint;
+  const TMouseState state = FDiagram->GetMouseState();
+  TDiagramControl* pending = FDiagram->GetInsertDControl();
+  if (pending && (state == msToInsert || state == msToDraw || state == msInserting || state == msDrawing)) {
+    // The caption the palette shows; a kind it does not list goes by its registry caption.
+    QString caption = FButtons->CaptionOf(pending->GetDControlID());
+    if (caption.isEmpty())
+      if (const TRegDControl* entry = RegisteredDControls().FindByID(pending->GetDControlID())) caption = entry->GetCaption();
+    if (caption.isEmpty()) caption = pending->ClassInfo().ClassName();
+    hint = QStringLiteral("Click or drag to place %1 \u2014 Esc to cancel").arg(caption);
+  }
+  if (FInsertHint->text() != hint) FInsertHint->setText(hint);
+}
+
+QString TfmDiagramEditor::InsertHint() const { return FInsertHint->text(); }
+
+void TfmDiagramEditor::NewControlInserted(TDiagramControl* AControl) {
+  if (!FArrowOnNewLines->isChecked() || !AControl || !AControl->IsLine()) return;
+  // Only what the user draws now: not a paste, a library item or a document being read.
+  const TMouseState state = FDiagram->GetMouseState();
+  if (state != msInserting && state != msDrawing) return;
+  auto* line = dynamic_cast<TCustomDiagramLine*>(AControl);
+  if (!line || line->GetSourceArrow()->GetShape() != asNone || line->GetTargetArrow()->GetShape() != asNone) return;
+  // Kinds with a meaning of their own (the UML relations) keep their ends as they are.
+  const TRegDControl* entry = RegisteredDControls().FindByID(AControl->GetDControlID());
+  if (entry && entry->GetCategory().compare(QStringLiteral("Lines"), Qt::CaseInsensitive) != 0) return;
+  line->GetTargetArrow()->SetShape(asSolidArrow);
+}
+
+bool TfmDiagramEditor::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  const QEvent::Type type = AEvent->type();
+  if (type == QEvent::KeyPress && FDiagram && AWatched == FDiagram->GetHandle() &&
+      static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Escape) {
+    const TMouseState state = FDiagram->GetMouseState();
+    // Escape while placing ends the placing (the diagram drops it); while merely armed it
+    // disarms the kind.
+    if (state == msToInsert || state == msToDraw) {
+      FDiagram->CancelInsertingBlock();
+      IdleUpdate();
+      return true;
+    }
+  }
+  if (type == QEvent::Hide && AWatched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(AWatched);
+    const bool ours = !widget->parentWidget() || widget->parentWidget()->window() == this;
+    if (widget != this && widget->isWindow() && widget->isModal() && ours)
+      // After the dialog has gone and Qt has put the focus back where it was.
+      QTimer::singleShot(0, this, [this] {
+        if (QApplication::activeModalWidget() || !isVisible() || !FDiagram) return;
+        QWidget* canvas = FDiagram->GetHandle();
+        QWidget* focus = QApplication::focusWidget();
+        // The in-place text editor lives inside the drawing and keeps its focus.
+        if (focus && (focus == canvas || canvas->isAncestorOf(focus))) return;
+        // The dialog was this window's: the window comes back to the front with it.
+        if (!isActiveWindow()) activateWindow();
+        canvas->setFocus();
+      });
+  }
+  return QMainWindow::eventFilter(AWatched, AEvent);
 }
 
 void TfmDiagramEditor::BuildToolBars() {
@@ -241,6 +336,8 @@ void TfmDiagramEditor::BuildToolBars() {
   FLineBar->SetButtons(TDiagramBarButtons{dbLines});
   FLineBar->SetMode(tmConnections);
   FLineBar->SetButtonSize(23);
+  // Some thirty line kinds look alike as a row of small buttons: one menu names them.
+  FLineBar->SetDropDown(true);
   FLineBar->SetDiagram(FDiagram);
   addToolBar(Qt::TopToolBarArea, FLineBar);
   // The objects bar filtered by category tabs, as programs embedding the editor may show
@@ -294,7 +391,12 @@ void TfmDiagramEditor::BuildMenus() {
   QMenu* zoom = view->addMenu(QStringLiteral("&Zoom"));
   AddActions(zoom, {"DiagramSetZoom3", "-", "DiagramSetZoom1", "DiagramSetZoom2", "DiagramSetZoom4",
                     "DiagramSetZoom5", "DiagramSetZoom6", "DiagramSetZoom7", "-", "acZoomIn", "acZoomOut"});
-  AddActions(view, {"-", "acAutomaticNodes", "-"});
+  for (const char* name : {"DiagramSetZoom1", "DiagramSetZoom2", "DiagramSetZoom3", "DiagramSetZoom4", "DiagramSetZoom5",
+                           "DiagramSetZoom6", "DiagramSetZoom7"})
+    A(name)->setCheckable(true);
+  AddActions(view, {"acFitDrawing", "acFitPage", "-", "acAutomaticNodes"});
+  view->addAction(FArrowOnNewLines);
+  view->addSeparator();
   QAction* objects = FObjectsDock->toggleViewAction();
   objects->setObjectName(QStringLiteral("acViewDiagramObjects"));
   objects->setText(QStringLiteral("Diagram objects"));
@@ -333,8 +435,6 @@ void TfmDiagramEditor::BuildContextMenu() {
   canvas->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(canvas, &QWidget::customContextMenuRequested, this,
           [this, canvas](const QPoint& APos) { FContextMenu->popup(canvas->mapToGlobal(APos)); });
-  // Some thirty line kinds look alike as a row of small buttons: one menu names them.
-  FLineBar->SetDropDown(true);
 }
 
 void TfmDiagramEditor::FillLayerMenu(QMenu* AMenu) {
@@ -386,8 +486,10 @@ void TfmDiagramEditor::Export() {
   FIdle->start();
   if (done)
     statusBar()->showMessage(QStringLiteral("Exported %1").arg(QFileInfo(*target).fileName()), 5000);
-  else if (error != QStringLiteral("Export cancelled"))
-    FQuestions->ShowError(error);
+  else if (error != QStringLiteral("Export cancelled")) {
+    const TFileFailure failure = DescribeFileFailure(TFileTask::Export, *target, TFailureKind::Unknown, error);
+    FQuestions->ShowFailure(failure.Message, failure.Detail);
+  }
 }
 
 void TfmDiagramEditor::SetTitle(const QString& Value) {
@@ -398,8 +500,9 @@ void TfmDiagramEditor::SetTitle(const QString& Value) {
 
 void TfmDiagramEditor::UpdateCaption() {
   const QString file = FActions->GetCurrentDiagramFileName();
-  // "[*]" shows the desktop's modified marker while the document has unsaved changes.
-  setWindowTitle(file.isEmpty() ? FTitle + QStringLiteral("[*]")
+  // "[*]" shows the desktop's modified marker while the document has unsaved changes. A
+  // document without a file is named like one, as the desktop's other programs do.
+  setWindowTitle(file.isEmpty() ? QStringLiteral("Untitled[*] \u2014 %1").arg(FTitle)
                                 : QStringLiteral("%1 - %2[*]").arg(FTitle, QFileInfo(file).fileName()));
   setWindowModified(FActions->GetModified());
 }

@@ -27,6 +27,7 @@ class TDgrLayerManager;
 class TDgrLibraryManagerEditor;
 class TDiagramNavigator;
 class TComponent;
+class TDiagramControl;
 class TDgrLibraryManager;
 class TDiagramButtons;
 class TDiagramToolBar;
@@ -58,6 +59,9 @@ class TfmDiagramEditor : public QMainWindow {
   TDgrLibraryManagerEditor* LibraryManagerEditor() const { return FLibraryEditor; }
   const TSelectorBars& Selectors() const { return FSelectors; }
   QMenu* FileMenu() const { return FFileMenu; }
+  // View > "Arrow on new lines": lines drawn in the window get a target arrow (a setting
+  // of the program, kept by its state, on unless the user turned it off).
+  QAction* ArrowOnNewLines() const { return FArrowOnNewLines; }
   IEditorQuestions& Questions() const;
 
   const QString& GetTitle() const { return FTitle; }
@@ -79,10 +83,15 @@ class TfmDiagramEditor : public QMainWindow {
 
   // The status bar's permanent field: "Modified" or empty.
   QString StatusText() const;
+  // The status bar's hint while a kind is armed for placing; empty otherwise.
+  QString InsertHint() const;
 
  protected:
   void closeEvent(QCloseEvent* AEvent) override;
   void showEvent(QShowEvent* AEvent) override;
+  // Escape over the drawing disarms a kind; a modal dialog closing gives the drawing the
+  // keyboard focus back.
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
  private:
   void Construct();
@@ -99,6 +108,9 @@ class TfmDiagramEditor : public QMainWindow {
   // Asks for an image file and exports the drawing into it under a progress dialog.
   void Export();
   void UpdateStatus();
+  void UpdateInsertHint();
+  // A line the user has just drawn gets its target arrow (while ArrowOnNewLines is on).
+  void NewControlInserted(TDiagramControl* AControl);
   QAction* A(const char* AName) const;
   void AddActions(QWidget* ATarget, std::initializer_list<const char*> ANames) const;
 
@@ -125,6 +137,8 @@ class TfmDiagramEditor : public QMainWindow {
   IEditorQuestions* FQuestions = nullptr;
   QMenu* FLayerMenu = nullptr;
   QLabel* FStatusField = nullptr;
+  QLabel* FInsertHint = nullptr;
+  QAction* FArrowOnNewLines = nullptr;
   QTimer* FIdle = nullptr;
   QString FTitle = QStringLiteral("Tarnwick");
   bool FShown = false;

@@ -1,5 +1,6 @@
 #include "editor/window/ProgramState.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -62,6 +63,11 @@ TProgramState::TProgramState(TfmDiagramEditor& AForm, QSettings* ASettings, cons
     if (closed) closed();
   };
   AForm.OnBusy = [this](bool ABusy) { FAutosave->SetPaused(ABusy); };
+  // A choice of the user's, kept between runs.
+  QAction* arrows = AForm.ArrowOnNewLines();
+  arrows->setChecked(FSettings->value(QStringLiteral("view/arrowOnNewLines"), true).toBool());
+  connect(arrows, &QAction::toggled, this,
+          [this](bool AOn) { FSettings->setValue(QStringLiteral("view/arrowOnNewLines"), AOn); });
   RestoreWindowLayout(AForm, *FSettings);
 }
 
@@ -89,7 +95,7 @@ bool TProgramState::OfferRecovery() {
   const QString question =
       QStringLiteral("Tarnwick ended without saving %1 (autosaved %2). Restore it?")
           .arg(what, QLocale().toString(newest.Time, QLocale::ShortFormat));
-  if (FForm.Questions().Ask(question, false) != TAnswer::Yes) {
+  if (FForm.Questions().Offer(question) != TAnswer::Yes) {
     TAutosave::Forget(newest);
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Properties.h"
+#include "platform/gui/FontSubstitutes.h"
 
 namespace tarnwick {
 
@@ -107,6 +108,7 @@ int TFont::PixelHeight() const {
 
 const QFont& TFont::Handle() const {
   if (!FHandle) {
+    InstallFontSubstitutes();
     QFont f(FName);
     // Families not installed here (documents name fonts of other desktops) fall back to a
     // sans-serif face, or a fixed one when the font asks for fixed pitch.

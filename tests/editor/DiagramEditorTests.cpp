@@ -36,7 +36,7 @@ TEST(DiagramEditor, OpensOneWindowWithItsSettingsAndReportsItsClose) {
   editor.Execute();
   TfmDiagramEditor* form = editor.Form();
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->windowTitle(), "Plans[*]");
+  EXPECT_EQ(form->windowTitle(), "Untitled[*] — Plans");
   EXPECT_EQ(form->GetLibManager(), manager);
   EXPECT_EQ(created, 1);
   EXPECT_EQ(shown, 1);

@@ -17,8 +17,8 @@ TEST_F(EditorCommands, ComeFromTheTableWithCaptionsHintsAndKeys) {
   EXPECT_EQ(open->text(), "&Open diagram...");
   EXPECT_EQ(open->toolTip(), "Open diagram");
   EXPECT_EQ(open->statusTip(), "Open an existing diagram");
-  // The command's own key first, then the desktop's usual one.
-  EXPECT_EQ(open->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+F11"), QKeySequence("Ctrl+O")}));
+  // The desktop's usual key first (menus show it), then the command's own.
+  EXPECT_EQ(open->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+O"), QKeySequence("Ctrl+F11")}));
   EXPECT_EQ(Act("DiagramRedoAction1")->shortcuts(),
             QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
   EXPECT_EQ(Act("DiagramDelete1")->statusTip(), "Delete selected objects");

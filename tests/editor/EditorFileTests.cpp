@@ -80,14 +80,14 @@ TEST_F(EditorFiles, OpenAsksBeforeDiscardingChangesAndAFailedOpenKeepsTheDocumen
   bad.close();
   AddBlock(200, 10);
   D()->Modified();
-  // "No" after choosing the file: nothing changes.
+  // "Cancel" after choosing the file: nothing changes.
   Questions.OpenFile = Path("bad.dgr");
-  Questions.Answers = {TAnswer::No};
+  Questions.Answers = {TAnswer::Cancel};
   Act("acOpenDiagram")->trigger();
   EXPECT_EQ(Questions.Asked, QStringList({"Open new diagram and discard current changes?"}));
   EXPECT_EQ(D()->DControlCount(), 2);
-  // "Yes", but the file does not read: the error is shown, the document stays.
-  Questions.Answers = {TAnswer::Yes};
+  // "Discard", but the file does not read: the error is shown, the document stays.
+  Questions.Answers = {TAnswer::No};
   Act("acOpenDiagram")->trigger();
   EXPECT_EQ(Questions.Errors.size(), 1);
   EXPECT_EQ(D()->DControlCount(), 2);

@@ -26,9 +26,16 @@ struct TScriptedQuestions : IEditorQuestions {
   std::optional<QString> OpenFile, SaveFile, PictureFile, ExportFile;
   std::optional<TLayoutOptions> Layout;
   QStringList Asked, Errors, SaveInitials, ExportInitials;
+  // How each question was put ("ask", "save" for Save/Discard/Cancel, "offer" for Yes by
+  // default), and the technical detail of each error ("" for a plain one).
+  QStringList Kinds, Details;
   std::vector<TLayoutOptions> LayoutInitials;
 
-  TAnswer Ask(const QString& AText, bool AWithCancel) override {
+  TAnswer AskToSave(const QString& AText) override { return Put("save", AText, true); }
+  TAnswer Offer(const QString& AText) override { return Put("offer", AText, false); }
+  TAnswer Ask(const QString& AText, bool AWithCancel) override { return Put("ask", AText, AWithCancel); }
+  TAnswer Put(const QString& AKind, const QString& AText, bool AWithCancel) {
+    Kinds << AKind;
     Asked << AText;
     if (Answers.empty()) return AWithCancel ? TAnswer::Cancel : TAnswer::No;
     const TAnswer answer = Answers.front();
@@ -49,7 +56,14 @@ struct TScriptedQuestions : IEditorQuestions {
     LayoutInitials.push_back(AInitial);
     return Layout;
   }
-  void ShowError(const QString& AMessage) override { Errors << AMessage; }
+  void ShowError(const QString& AMessage) override {
+    Errors << AMessage;
+    Details << QString();
+  }
+  void ShowFailure(const QString& AMessage, const QString& ADetail) override {
+    Errors << AMessage;
+    Details << ADetail;
+  }
 };
 
 // The block sets register before the window is built, as the program does at start.

@@ -21,12 +21,12 @@ using namespace tarnwick::test;
 using EditorWindow = TEditorFixture;
 
 TEST_F(EditorWindow, StartsUntitledWithItsMenusToolBarsPaletteAndViewSettings) {
-  EXPECT_EQ(Window.windowTitle(), "Tarnwick[*]");
+  EXPECT_EQ(Window.windowTitle(), "Untitled[*] — Tarnwick");
   EXPECT_FALSE(Window.isWindowModified());
   EXPECT_EQ(Window.StatusText(), "");
   QStringList menus;
   for (QAction* menu : Window.menuBar()->actions()) menus << menu->text();
-  EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Object", "About"}));
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Object", "&Help"}));
   for (const char* name : {"ToolBar1", "DiagramToolBar2", "ToolBar2", "ToolBar3"})
     EXPECT_NE(Window.findChild<QToolBar*>(name), nullptr) << name;
   EXPECT_EQ(Window.toolBarArea(Window.LineBar()), Qt::TopToolBarArea);
@@ -49,7 +49,7 @@ TEST_F(EditorWindow, StartsUntitledWithItsMenusToolBarsPaletteAndViewSettings) {
 
 TEST_F(EditorWindow, CaptionNamesTheFileAndFollowsTheTitle) {
   Window.SetTitle("Designer");
-  EXPECT_EQ(Window.windowTitle(), "Designer[*]");
+  EXPECT_EQ(Window.windowTitle(), "Untitled[*] — Designer");
   M().SetCurrentDiagramFileName("/some/folder/plan.dgr");
   EXPECT_EQ(Window.windowTitle(), "Designer - plan.dgr[*]");
   Window.setWindowTitle("changed elsewhere");

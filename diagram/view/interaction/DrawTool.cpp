@@ -133,7 +133,13 @@ void TDrawTool::MouseMove(TShiftState, TPoint APos) {
     t.FOldDragPos = ToDot(APos);
     d.RequestRedraw();
   }
-  if (t.FInsert->LineCanAnchorAt(ClientPos(APos), State() == msDrawing)) d.SetCursor(d.GetLinkCursor());
+  // As when inserting: a cross-hair while a kind is armed or drawn, the link cursor where
+  // a line can end.
+  const bool pending = State() == msToDraw || State() == msDrawing;
+  if (t.FInsert->LineCanAnchorAt(ClientPos(APos), State() == msDrawing))
+    d.SetCursor(d.GetLinkCursor());
+  else if (pending)
+    d.SetCursor(crCross);
 }
 
 void TDrawTool::MouseUp(TMouseButton, TShiftState, TPoint APos) {

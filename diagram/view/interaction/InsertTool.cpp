@@ -218,7 +218,9 @@ void TInsertTool::MouseMove(TShiftState, TPoint APos) {
     return;
   }
   (void)t;
-  if (LineCanAnchorAt(ClientPos(APos), false)) d.SetCursor(d.GetLinkCursor());
+  // An armed kind shows itself over the paper: a cross-hair where it would be placed, the
+  // link cursor where a line can start.
+  d.SetCursor(LineCanAnchorAt(ClientPos(APos), false) ? d.GetLinkCursor() : crCross);
 }
 
 bool TInsertTool::LineCanAnchorAt(TDot Pos, bool ATarget) {
