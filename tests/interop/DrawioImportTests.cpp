@@ -330,6 +330,10 @@ TEST_F(DrawioImport, NestedCellsArePlacedByTheirParentsAndGroupsNest) {
   EXPECT_EQ(ab->GetHandles()->GetItems(1)->GetOrPoint(), (TDot{280, 370}));
   EXPECT_EQ(AnchorBlock(ab->GetSourceLinkPoint()), a);
   EXPECT_EQ(AnchorBlock(ab->GetTargetLinkPoint()), b);
+  // A label placed on the edge is the line's text, in the label's own size; it is no block.
+  EXPECT_EQ(ab->DefaultTextCell()->GetText(), "A to B");
+  EXPECT_EQ(ab->GetFont()->GetHeight(), -9);
+  EXPECT_EQ(Diagram->BlockCount(), 8);  // six shapes and the two groups
 }
 
 }  // namespace
