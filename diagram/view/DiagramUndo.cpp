@@ -29,15 +29,23 @@ void EndInteraction(TdvDiagram& D, TDiagramTools& ATools) {
 
 }  // namespace
 
+// The history reports its step after the change report: a subscriber that follows both
+// (whether the document is still what was saved) has the step's word last.
 void TdvDiagram::Undo() {
   EndInteraction(*this, *FTools);
-  if (FUndoStack->StepBack()) Modified();
+  if (FUndoStack->StepBack()) {
+    Modified();
+    FUndoStack->Changed();
+  }
   RequestRedraw();
 }
 
 void TdvDiagram::Redo() {
   EndInteraction(*this, *FTools);
-  if (FUndoStack->StepForward()) Modified();
+  if (FUndoStack->StepForward()) {
+    Modified();
+    FUndoStack->Changed();
+  }
   RequestRedraw();
 }
 

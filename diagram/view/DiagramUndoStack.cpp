@@ -99,25 +99,63 @@ TDiagramUndoItem::TDiagramUndoItem(QString AActionName, QByteArray APacked, qsiz
 
 QByteArray TDiagramUndoItem::State() const { return Unpack(FState, FStateSize); }
 
+TDiagramUndoStack& TDiagramUndoStack::Of(TdvDiagram& ADiagram) { return *ADiagram.FUndoStack; }
+
 void TDiagramUndoStack::Reset() {
   FItems.clear();
   FCurrent = -1;
-  Push(QString());
+  FSaved = -1;
+  Append(QString());
+  FSaved = FCurrent;
+  Changed();
 }
 
 void TDiagramUndoStack::Push(const QString& AActionName) {
+  Append(AActionName);
+  Changed();
+}
+
+void TDiagramUndoStack::Append(const QString& AActionName) {
   TPackingStream stream;
   FDiagram.SaveToStream(stream, false);
   QByteArray packed = stream.Finish();
   auto item = std::make_unique<TDiagramUndoItem>(AActionName, std::move(packed), stream.StateSize());
   // Only once the state is written is the redo branch given up: a failed write keeps it.
   FItems.resize(static_cast<size_t>(FCurrent + 1));
+  if (FSaved > FCurrent) FSaved = -1;  // the saved state was on the redo branch
   FItems.push_back(std::move(item));
   ++FCurrent;
-  if (Count() > MaxItems) {
+  while (Count() > FUndoLimit) DropOne();
+}
+
+void TDiagramUndoStack::RecordCurrent() {
+  if (FCurrent < 0 || FCurrent >= Count()) return;
+  TPackingStream stream;
+  FDiagram.SaveToStream(stream, false);
+  QByteArray packed = stream.Finish();
+  FItems[FCurrent] =
+      std::make_unique<TDiagramUndoItem>(FItems[FCurrent]->ActionName(), std::move(packed), stream.StateSize());
+}
+
+void TDiagramUndoStack::DropOne() {
+  if (FCurrent > 0) {
     FItems.erase(FItems.begin());
     --FCurrent;
+    // A saved state dropped off the bottom can no longer be reached.
+    FSaved = FSaved > 0 ? FSaved - 1 : -1;
+  } else {
+    if (FSaved == Count() - 1) FSaved = -1;
+    FItems.pop_back();
   }
+}
+
+void TDiagramUndoStack::SetUndoLimit(int Value) {
+  Value = std::max(Value, 1);
+  if (Value == FUndoLimit) return;
+  FUndoLimit = Value;
+  if (Count() <= FUndoLimit) return;
+  while (Count() > FUndoLimit) DropOne();
+  Changed();
 }
 
 void TDiagramUndoStack::Restore(int AIndex) {
@@ -140,7 +178,8 @@ bool TDiagramUndoStack::StepForward() {
 }
 
 QString TDiagramUndoStack::NextUndoAction() const {
-  return FCurrent >= 0 && FCurrent < Count() ? FItems[FCurrent]->ActionName() : QString();
+  // Item 0 has nothing before it to go back to, whatever operation produced it.
+  return FCurrent > 0 && FCurrent < Count() ? FItems[FCurrent]->ActionName() : QString();
 }
 
 QString TDiagramUndoStack::NextRedoAction() const {

@@ -6,6 +6,7 @@
 #include "diagram/lines/CustomLine.h"
 #include "diagram/model/CustomBlock.h"
 #include "diagram/view/Diagram.h"
+#include "diagram/view/actions/DiagramStyleActions.h"
 #include "diagram/view/actions/SelectionTargets.h"
 #include "platform/gui/ColorUtils.h"
 #include "platform/gui/Font.h"
@@ -158,10 +159,7 @@ void TDgrPenColorSelector::Apply(TdvDiagram& ADiagram) {
   if (blocks.empty() && lines.empty()) return;
   TDiagramUpdate operation(ADiagram, QStringLiteral("pen color"));
   for (TCustomDiagramBlock* block : blocks) block->GetPen()->SetColor(GetSelectedColor());
-  for (TCustomDiagramLine* line : lines) {
-    line->GetPen()->SetColor(GetSelectedColor());
-    line->GetSelPen()->SetColor(GetSelectedColor());
-  }
+  for (TCustomDiagramLine* line : lines) SetLineColor(*line, GetSelectedColor());
   ADiagram.Modified();
 }
 

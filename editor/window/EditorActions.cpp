@@ -6,6 +6,7 @@
 #include "diagram/libraries/LibraryManager.h"
 #include "diagram/lines/LineClasses.h"
 #include "diagram/view/Diagram.h"
+#include "diagram/view/DiagramUndoStack.h"
 #include "editor/window/EditorQuestions.h"
 #include "platform/core/ComponentWatch.h"
 #include "platform/core/ErrorOf.h"
@@ -36,8 +37,18 @@ TdmDgrEditorActions::TdmDgrEditorActions(QObject* AParent)
   SetCurrentDiagramFileName(QString());
 }
 
-TdmDgrEditorActions::~TdmDgrEditorActions() {
-  if (FDiagram) FDiagram->OnModified = nullptr;
+TdmDgrEditorActions::~TdmDgrEditorActions() { Subscribe(false); }
+
+void TdmDgrEditorActions::Subscribe(bool AOn) {
+  if (!FDiagram) return;
+  TDiagramUndoStack& history = TDiagramUndoStack::Of(*FDiagram);
+  if (AOn) {
+    FDiagram->OnModified = [this](TObject*) { DocumentChanged(); };
+    history.OnChange = [this] { HistoryChanged(); };
+  } else {
+    FDiagram->OnModified = nullptr;
+    history.OnChange = nullptr;
+  }
 }
 
 void TdmDgrEditorActions::Add(QAction* AAction, const QString& AName) {
@@ -56,13 +67,13 @@ QAction* TdmDgrEditorActions::Action(const QString& AName) const { return FByNam
 void TdmDgrEditorActions::SetDiagram(TdvDiagram* Value) {
   if (Value == FDiagram) return;
   if (FDiagram) {
-    FDiagram->OnModified = nullptr;
+    Subscribe(false);
     FWatch->Unwatch(FDiagram);
   }
   FDiagram = Value;
   if (FDiagram) {
     FWatch->Watch(FDiagram);
-    FDiagram->OnModified = [this](TObject*) { SetModified(true); };
+    Subscribe(true);
   }
   for (QAction* action : FActions)
     if (auto* command = dynamic_cast<TDiagramAction*>(action)) command->SetDiagram(FDiagram);
@@ -76,9 +87,36 @@ void TdmDgrEditorActions::SetLibManager(TDgrLibraryManager* Value) {
 }
 
 void TdmDgrEditorActions::SetModified(bool Value) {
+  if (FDiagram) {
+    TDiagramUndoStack& history = TDiagramUndoStack::Of(*FDiagram);
+    if (Value) {
+      history.ForgetSaved();
+    } else {
+      // Changes no step holds are part of what was saved: the current state takes them.
+      if (FChangedOutsideHistory) history.RecordCurrent();
+      history.MarkSaved();
+    }
+  }
+  FChangedOutsideHistory = false;
+  ShowModified(Value);
+}
+
+void TdmDgrEditorActions::ShowModified(bool Value) {
   if (Value == FModified) return;
   FModified = Value;
   if (OnModified) OnModified();
+}
+
+void TdmDgrEditorActions::DocumentChanged() {
+  FChangedOutsideHistory = true;
+  ShowModified(true);
+}
+
+void TdmDgrEditorActions::HistoryChanged() {
+  // A step records what was reported before it, and undo and redo replace the document
+  // by a state of the history.
+  FChangedOutsideHistory = false;
+  if (FDiagram) ShowModified(!TDiagramUndoStack::Of(*FDiagram).AtSavedState());
 }
 
 void TdmDgrEditorActions::SetCurrentDiagramFileName(const QString& Value) {

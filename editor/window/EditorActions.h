@@ -56,7 +56,11 @@ class TdmDgrEditorActions : public QObject {
   // The questions and file dialogs; the module does not own them. Never null once set.
   void SetQuestions(IEditorQuestions* Value) { FQuestions = Value; }
 
+  // Whether the document differs from what was last saved or opened. The undo history
+  // keeps which of its states that was, so undoing or redoing back to it clears the mark.
   bool GetModified() const { return FModified; }
+  // False: the document now is what was saved or opened. True: it differs from its file
+  // whatever the history does (a recovered document, for one).
   void SetModified(bool Value);
   bool IsNewDiagram() const { return FNewDiagram; }
   const QString& GetCurrentDiagramFileName() const { return FCurrentDiagramFileName; }
@@ -123,6 +127,13 @@ class TdmDgrEditorActions : public QObject {
   // Runs the program's own saving when it has one.
   bool SavedByProgram();
   bool Report(const std::function<void()>& AWork);
+  // The mark as shown: stores it and fires OnModified when it changes.
+  void ShowModified(bool Value);
+  // The diagram reported a change; the history has not (yet) recorded it.
+  void DocumentChanged();
+  // The history moved: the document is what was saved exactly at its saved state.
+  void HistoryChanged();
+  void Subscribe(bool AOn);
   IEditorQuestions& Questions() const;
 
   // Module commands (EditorModuleCommands.cpp).
@@ -155,6 +166,10 @@ class TdmDgrEditorActions : public QObject {
   TDgrLibraryManager* FLibManager = nullptr;
   IEditorQuestions* FQuestions = nullptr;
   bool FModified = false;
+  // A change was reported after the history's last move (a keyboard nudge, which records
+  // no step, or the change report an operation gives before it records its step); a save
+  // then writes it into the current state of the history.
+  bool FChangedOutsideHistory = false;
   bool FNewDiagram = true;
   QString FCurrentDiagramFileName;
   // The last layout chosen, offered again next time.

@@ -46,7 +46,12 @@ void TdmDgrEditorActions::ZoomBy(int ASteps) {
         break;
       }
   }
+  // The zoom is kept in the document: a step like the zoom menu's and the zoom box's, so
+  // it marks the document changed and Undo takes it back.
+  if (next == zoom) return;
+  TDiagramUpdate operation(*FDiagram, QStringLiteral("zoom"));
   FDiagram->SetZoom(next);
+  FDiagram->Modified();
 }
 
 bool TdmDgrEditorActions::CanUngroup() const {

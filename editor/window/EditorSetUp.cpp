@@ -7,6 +7,7 @@
 #include "diagram/view/Diagram.h"
 #include "diagram/view/DiagramPrinting.h"
 #include "diagram/view/DiagramRuler.h"
+#include "diagram/view/DiagramUndoStack.h"
 #include "diagram/view/SnapGrid.h"
 #include "editor/printing/PrintCommands.h"
 #include "editor/window/AboutMenu.h"
@@ -43,6 +44,8 @@ void ApplyEditorSetUp(TdvDiagram& ADiagram) {
   ADiagram.SetWheelZoom(true);
   ADiagram.SetAutoPage(true);
   ADiagram.GetPageLines()->SetVisible(true);
+  // Snapshots are packed and small: the program keeps a long history.
+  TDiagramUndoStack::Of(ADiagram).SetUndoLimit(EditorUndoLimit);
   // Last, so the first undo step goes back to a diagram with these settings, not before
   // them.
   ADiagram.ClearUndoStack();

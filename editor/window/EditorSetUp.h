@@ -9,6 +9,9 @@ namespace tarnwick {
 class TdvDiagram;
 class TfmDiagramEditor;
 
+// The states of the undo history the program keeps.
+inline constexpr int EditorUndoLimit = 100;
+
 void ApplyEditorSetUp(TdvDiagram& ADiagram);
 // The family the desktop's "sans-serif" resolves to: the font of a new document.
 QString SystemSansFamily();

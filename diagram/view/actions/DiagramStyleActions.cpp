@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "diagram/lines/CustomLine.h"
+#include "diagram/lines/LineArrow.h"
 #include "diagram/model/CustomBlock.h"
 #include "diagram/view/Diagram.h"
 #include "diagram/view/actions/DiagramChooser.h"
 #include "diagram/view/actions/SelectionTargets.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/Brush.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Pen.h"
 #include "platform/gui/Picture.h"
@@ -53,6 +55,17 @@ bool TDiagramShapeColor::Update() {
 
 // ---- Line colour ----
 
+void SetLineColor(TCustomDiagramLine& ALine, TColor AColor) {
+  const TColor previous = ALine.GetPen()->GetColor();
+  ALine.GetPen()->SetColor(AColor);
+  ALine.GetSelPen()->SetColor(AColor);
+  // New heads take the line's colour; one the user coloured apart keeps its colour.
+  for (TLineArrow* arrow : {ALine.GetSourceArrow(), ALine.GetTargetArrow()}) {
+    if (arrow->GetBrush()->GetColor() == previous) arrow->GetBrush()->SetColor(AColor);
+    if (arrow->GetPen()->GetColor() == previous) arrow->GetPen()->SetColor(AColor);
+  }
+}
+
 bool TDiagramLineColor::Execute() {
   TdvDiagram* diagram = GetDiagram();
   if (!HasSelection(diagram)) return true;
@@ -65,10 +78,7 @@ bool TDiagramLineColor::Execute() {
   if (!color || !(diagram = GetDiagram())) return true;
   TDiagramUpdate operation(*diagram, QStringLiteral("line color"));
   for (TCustomDiagramBlock* block : SelectedPlainBlocks(*diagram)) block->GetPen()->SetColor(*color);
-  for (TCustomDiagramLine* line : SelectedLines(*diagram)) {
-    line->GetPen()->SetColor(*color);
-    line->GetSelPen()->SetColor(*color);
-  }
+  for (TCustomDiagramLine* line : SelectedLines(*diagram)) SetLineColor(*line, *color);
   diagram->Modified();
   return true;
 }

@@ -4,10 +4,17 @@
 // one undoable step; the arrow shape command takes one step per line it changes.
 #include "diagram/lines/LineTypes.h"
 #include "diagram/view/actions/DiagramAction.h"
+#include "platform/core/Colors.h"
 
 namespace tarnwick {
 
 class IDiagramChooser;
+class TCustomDiagramLine;
+
+// Gives a line the colour AColor: its pen and selection pen, and the fill and outline of
+// its arrow heads where they had the line's colour (a head coloured apart keeps its own).
+// The line colour command and the line colour selector both colour lines this way.
+void SetLineColor(TCustomDiagramLine& ALine, TColor AColor);
 
 // A command that asks the user something first (DiagramChooser.h).
 class TDiagramChooserAction : public TDiagramAction {
@@ -33,7 +40,7 @@ class TDiagramShapeColor : public TDiagramChooserAction {
   bool Update() override;
 };
 
-// Pen colour of the selected blocks, pen and selection pen colour of the selected lines.
+// Pen colour of the selected blocks; the colour of the selected lines (SetLineColor).
 class TDiagramLineColor : public TDiagramChooserAction {
  public:
   using TDiagramChooserAction::TDiagramChooserAction;

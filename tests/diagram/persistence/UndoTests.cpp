@@ -45,7 +45,8 @@ TEST(UndoStack, HoldsTenStatesSoNineStepsCanBeUndone) {
   EXPECT_EQ(f.Diagram->NextUndoAction(), "step 11");
   for (int i = 0; i < 9; ++i) f.Diagram->Undo();
   EXPECT_EQ(f.Diagram->BlockCount(), 3);
-  EXPECT_EQ(f.Diagram->NextUndoAction(), "step 2");
+  // The oldest state kept came from step 2, but nothing before it is left to go back to.
+  EXPECT_EQ(f.Diagram->NextUndoAction(), "");
   f.Diagram->Undo();
   EXPECT_EQ(f.Diagram->BlockCount(), 3);
   EXPECT_EQ(f.Diagram->NextRedoAction(), "step 3");
