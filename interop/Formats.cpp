@@ -3,6 +3,7 @@
 #include "diagram/view/Diagram.h"
 #include "diagram/view/UpdateGuard.h"
 #include "interop/ImportBuilder.h"
+#include "interop/dia/DiaReader.h"
 #include "interop/drawio/DrawioReader.h"
 #include "platform/core/Stream.h"
 
@@ -11,11 +12,13 @@ namespace tarnwick::interop {
 namespace {
 
 const drawio::TDrawioReader kDrawioReader;
+const dia::TDiaReader kDiaReader;
 
 const TFileFormat kFormats[] = {
     {"draw.io diagram", "draw.io", {QStringLiteral("drawio.svg"), QStringLiteral("drawio.png"), QStringLiteral("drawio"),
                                     QStringLiteral("xml")},
      "application/vnd.jgraph.mxfile", &kDrawioReader},
+    {"Dia diagram", "Dia", {QStringLiteral("dia")}, "application/x-dia-diagram", &kDiaReader},
 };
 
 }  // namespace
