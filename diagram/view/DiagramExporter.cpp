@@ -20,6 +20,7 @@
 #include "diagram/view/Diagram.h"
 #include "diagram/view/DiagramPainter.h"
 #include "diagram/view/DiagramViewport.h"
+#include "diagram/view/PaintReach.h"
 #include "platform/core/Consts.h"
 #include "platform/core/Exception.h"
 #include "platform/core/List.h"
@@ -146,7 +147,7 @@ class TBandControls {
 };
 
 // The canvas rectangle each control is tested with when it paints in an export with this
-// offset (see PaintTree), measured once for all bands. A group gets an infinite rectangle:
+// offset (its reach, as PaintTree tests it), measured once for all bands. A group gets an infinite rectangle:
 // its members are tested one by one. Zoom is the diagram's zoom ratio, which an export
 // paints at; PreviewZoom is put back afterwards.
 std::vector<TSquare> ExportControlRects(TdvDiagram& ADiagram, const TList<TDiagramControl*>& AControls, TDot AOffset,
@@ -169,7 +170,7 @@ std::vector<TSquare> ExportControlRects(TdvDiagram& ADiagram, const TList<TDiagr
       continue;
     }
     c->CalcSize(&canvas);
-    rects.push_back(ADiagram.ClientToCanvas(c->GetAngle() != 0 ? c->SurroundRect() : c->ControlRect()));
+    rects.push_back(ADiagram.ClientToCanvas(PaintReach(c)));
   }
   return rects;
 }
@@ -217,36 +218,55 @@ void RenderIndexedBands(TdvDiagram& ADiagram, const TList<TDiagramControl*>& ACo
 void TDiagramExporter::ExportFrame(TExportSize AExportSize, int& AWidth, int& AHeight, TDot& AOffset) {
   // Sizing may measure a pass; the style goes back to the screen's whatever happens.
   TScopeExit backToScreen([this] { FDiagram.SetPaintPass(psScreen, TDot{0, 0}); });
-  const bool empty = FDiagram.FControls->FDControls.Count() == 0;
-  // An empty drawing has no smallest left or top: it is framed as if it began at the
-  // origin, so the framings give a small image instead of a negative size.
-  const double minL = empty ? 0 : FDiagram.FControls->MinLeft(), minT = empty ? 0 : FDiagram.FControls->MinTop();
+  // The image is framed by what the controls paint, not by their rectangles: a label
+  // outside its block, an arrow head or a shadow is not cut off, and a control on a hidden
+  // layer does not widen the image. A drawing that paints nothing is framed as if it
+  // began at the origin, so the framings give a small image instead of a negative size.
+  const double zoom = FDiagram.FViewport->FZoomRatio;
+  const std::optional<TSquare> painted = PaintedExtent(FDiagram, zoom);
+  // Whole pixels the painting reaches more than half into: the anti-aliased fringe of a
+  // thin outline stays in the margin, as it always has. (The extent comes back from a
+  // zoomed pass: a hair of rounding is not a pixel.)
+  constexpr double Half = 0.5 + 1e-6;
+  const double minL = painted ? std::floor(painted->Left + Half) : 0;
+  const double minT = painted ? std::floor(painted->Top + Half) : 0;
+  const double maxR = painted ? std::max(0.0, std::ceil(painted->Right - Half)) : 0;
+  const double maxB = painted ? std::max(0.0, std::ceil(painted->Bottom - Half)) : 0;
   double w = 0, h = 0;
   AOffset = TDot{0, 0};
   switch (AExportSize) {
     case esCentered:
-      w = FDiagram.GetDiagramWidth() + minL;
-      h = FDiagram.GetDiagramHeight() + minT;
+      w = maxR + minL;
+      h = maxB + minT;
       break;
     case esNetto: {
       const double n = FDiagram.FNettoExportOffset;
       AOffset = TDot{n - minL, n - minT};
-      w = FDiagram.GetDiagramWidth() + 2 * n - minL;
-      h = FDiagram.GetDiagramHeight() + 2 * n - minT;
+      w = maxR + 2 * n - minL;
+      h = maxB + 2 * n - minT;
       break;
     }
     case esPage: {
       // Page sides come in canvas pixels at the zoom already: no second zoom below.
-      const TPageGrid grid = FDiagram.CalcPageGrid(true);
-      AWidth = Round(grid.Cols * grid.PageWidth);
-      AHeight = Round(grid.Rows * grid.PageHeight);
-      CheckExportSize(AWidth, AHeight);
+      TPageGrid grid = FDiagram.CalcPageGrid(true);
+      const auto along = [](double AExtent, double APage) {
+        return static_cast<int>(std::clamp(std::trunc(AExtent / APage) + 1, 1.0, 2147483647.0));
+      };
+      if (FDiagram.FFixedPageCols <= 0 && grid.PageWidth > 0)
+        grid.Cols = std::max(grid.Cols, along(maxR * zoom, grid.PageWidth));
+      if (FDiagram.FFixedPageRows <= 0 && grid.PageHeight > 0)
+        grid.Rows = std::max(grid.Rows, along(maxB * zoom, grid.PageHeight));
+      const double pw = std::clamp(grid.Cols * grid.PageWidth, -1e12, 1e12);
+      const double ph = std::clamp(grid.Rows * grid.PageHeight, -1e12, 1e12);
+      CheckExportSize(static_cast<int64_t>(std::nearbyint(pw)), static_cast<int64_t>(std::nearbyint(ph)));
+      AWidth = Round(pw);
+      AHeight = Round(ph);
       return;
     }
     case esStandard:
     default:
-      w = std::max(FDiagram.FHorzScrollBar->GetRange(), FDiagram.GetClientWidth());
-      h = std::max(FDiagram.FVertScrollBar->GetRange(), FDiagram.GetClientHeight());
+      w = std::max<double>({double(FDiagram.FHorzScrollBar->GetRange()), double(FDiagram.GetClientWidth()), maxR});
+      h = std::max<double>({double(FDiagram.FVertScrollBar->GetRange()), double(FDiagram.GetClientHeight()), maxB});
       break;
   }
   if (FDiagram.FViewport->FZoomRatio != 1) {

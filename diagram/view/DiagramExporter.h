@@ -3,6 +3,7 @@
 // rendered and written in bands, vector images, and the clipboard.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "diagram/view/DiagramTypes.h"
 #include "geometry/Dot.h"
@@ -42,6 +43,11 @@ class TDiagramExporter {
   // Print and preview passes draw at a zoom ratio of 1 whatever the window shows. Sets the
   // ratio as it is, without the window's rescrolling, and returns the one it replaced.
   static double SwapZoomRatio(TdvDiagram& ADiagram, double ARatio);
+
+  // The rectangle, in diagram units, that the visible controls paint into at AZoom
+  // (labels, arrow heads, shadows and pen widths included; hidden layers left out), or
+  // none when nothing is visible. Exports are framed and prints paginated by it.
+  static std::optional<TSquare> PaintedExtent(TdvDiagram& ADiagram, double AZoom);
 
  private:
   TdvDiagram& FDiagram;

@@ -2,10 +2,17 @@
 // through which controls ask the application.
 #include "diagram/view/Diagram.h"
 #include "diagram/view/DiagramPainter.h"
+#include "diagram/view/DiagramSelection.h"
 
 namespace tarnwick {
 
 void TdvDiagram::PaintAs(TCanvas& ACanvas, TPaintStyle AStyle, TDot AOffset) {
+  // Only the window shows which controls are selected.
+  if (AStyle != psScreen) {
+    const TSelectionHiddenForOutput hidden(*FSelection);
+    FPainter->PaintAs(ACanvas, AStyle, AOffset);
+    return;
+  }
   FPainter->PaintAs(ACanvas, AStyle, AOffset);
 }
 void TdvDiagram::DrawDiagram(TCanvas& ACanvas) { FPainter->DrawDiagram(ACanvas); }
@@ -13,10 +20,14 @@ bool TdvDiagram::IsPainting() const { return FPainter->FPainting; }
 void TdvDiagram::SetPaintList(const TList<TDiagramControl*>* AList) { FPainter->FPaintList = AList; }
 
 void TdvDiagram::SetPaintingBands(bool AOn) {
-  if (AOn)
+  // The selection is hidden once for all the bands of an export, not at every band.
+  if (AOn) {
+    FSelection->HideForOutput();
     FPainter->BeginBands();
-  else
+  } else {
     FPainter->EndBands();
+    FSelection->ShowAfterOutput();
+  }
 }
 void TdvDiagram::BuildCache() { FPainter->BuildCache(); }
 void TdvDiagram::DropCache() { FPainter->FUseCache = false; }

@@ -13,6 +13,7 @@
 #include "diagram/view/DiagramSelection.h"
 #include "diagram/view/DiagramViewport.h"
 #include "diagram/view/DiagramWindow.h"
+#include "diagram/view/PaintReach.h"
 #include "geometry/Conversions.h"
 #include "geometry/Predicates.h"
 #include "geometry/Squares.h"
@@ -227,9 +228,12 @@ void TDiagramPainter::PaintTree(TCanvas& ACanvas, TDiagramControl* AControl, boo
   const bool inMask = APreviewMask ? mode != pmNormal : mode != pmCursorOnly;
   if (!inMask || !AControl->IsVisible()) return;
   AControl->CalcSize(&ACanvas);
+  const TSquare clip = FPassClipCanvas == &ACanvas ? FPassClip : PaintClipSquare(ACanvas);
   const TSquare r =
       FDiagram.ClientToCanvas(AControl->GetAngle() != 0 ? AControl->SurroundRect() : AControl->ControlRect());
-  if (!SquaresIntersect(FPassClipCanvas == &ACanvas ? FPassClip : PaintClipSquare(ACanvas), r)) return;
+  // Outside the clip it may still reach in: a label outside the control shows where the
+  // control itself is out of view (or in another band of an export).
+  if (!SquaresIntersect(clip, r) && !SquaresIntersect(clip, FDiagram.ClientToCanvas(PaintReach(AControl)))) return;
   AControl->Paint(&ACanvas, AEngine, FDiagram.FViewport->FPaintStyle == psScreen, FDiagram.FShowLinkPoints);
 }
 

@@ -2,6 +2,8 @@
 // events of selecting; every bulk change runs in one selection bracket.
 #include "diagram/view/DiagramSelection.h"
 
+#include <unordered_set>
+
 #include "diagram/model/DiagramControl.h"
 #include "diagram/view/Diagram.h"
 #include "diagram/view/UpdateGuard.h"
@@ -103,6 +105,26 @@ void TDiagramSelection::SetGroupSelected(TDiagramControl* AControl, bool AValue)
       FDiagram.DControlUnselected(AControl);
   }
   for (int i = 0; i < AControl->GetMemberCount(); ++i) SetGroupSelected(AControl->GetMember(i), AValue);
+}
+
+void TDiagramSelection::HideForOutput() {
+  if (FHiddenDepth++ > 0) return;
+  FHidden.clear();
+  for (TDiagramControl* c : FSelecteds)
+    if (c->FSelected) {
+      c->FSelected = false;
+      FHidden.push_back(c);
+    }
+}
+
+void TDiagramSelection::ShowAfterOutput() {
+  if (FHiddenDepth == 0 || --FHiddenDepth > 0) return;
+  // Only controls still selected get their flag back: one that left the diagram meanwhile
+  // is no longer in the list.
+  const std::unordered_set<TDiagramControl*> still(FSelecteds.begin(), FSelecteds.end());
+  for (TDiagramControl* c : FHidden)
+    if (still.count(c)) c->FSelected = true;
+  FHidden.clear();
 }
 
 bool TDiagramSelection::IsShowingGroupSelection() const {

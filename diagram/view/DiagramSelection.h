@@ -2,6 +2,8 @@
 // The diagram's selection: the selected controls in the order they were selected, the
 // counts with group filters, selecting in bulk, and the selection block that stands for a
 // group selection.
+#include <vector>
+
 #include "diagram/model/SelectionBlock.h"
 #include "diagram/view/DiagramTypes.h"
 #include "geometry/Dot.h"
@@ -47,11 +49,34 @@ class TDiagramSelection {
   // block, and while it is in use its rectangle encloses the selection.
   void FitSelBlock();
 
+  // Exports, prints and previews show the document, not the window's state: while one
+  // paints, the selected controls paint as unselected. The flags are cleared and put back
+  // directly, without events or redraws, as nothing changes for anyone watching. Calls
+  // nest: an export hides the selection once for all its bands.
+  void HideForOutput();
+  void ShowAfterOutput();
+
   TList<TDiagramControl*> FSelecteds;
   TSelectionBlock* FSelBlock = nullptr;
 
  private:
   TdvDiagram& FDiagram;
+  int FHiddenDepth = 0;
+  std::vector<TDiagramControl*> FHidden;
+};
+
+// Hides the selection of a diagram for the scope of an output pass.
+class TSelectionHiddenForOutput {
+ public:
+  explicit TSelectionHiddenForOutput(TDiagramSelection& ASelection) : FSelection(ASelection) {
+    FSelection.HideForOutput();
+  }
+  ~TSelectionHiddenForOutput() { FSelection.ShowAfterOutput(); }
+  TSelectionHiddenForOutput(const TSelectionHiddenForOutput&) = delete;
+  TSelectionHiddenForOutput& operator=(const TSelectionHiddenForOutput&) = delete;
+
+ private:
+  TDiagramSelection& FSelection;
 };
 
 }  // namespace tarnwick

@@ -10,6 +10,7 @@
 #include "diagram/printing/PageDevice.h"
 #include "diagram/printing/PageSettings.h"
 #include "diagram/view/Diagram.h"
+#include "diagram/view/DiagramExporter.h"
 #include "diagram/view/DiagramScrollBar.h"
 #include "geometry/Conversions.h"
 #include "platform/core/Math.h"
@@ -189,14 +190,21 @@ TPageGrid TDiagramViewport::CalcPageGrid(bool WithContent) const {
   return tarnwick::CalcPageGrid(in);
 }
 
+// Pages are counted by what prints (at the zoom prints use), not by every control's
+// rectangle: a control on a hidden layer adds no blank pages, a label hanging past the
+// last page's edge adds the page it is printed on.
 int TDiagramViewport::PageColCount() const {
   const TSquare printable = FDiagram.FPageSettings->PrintableRect();
-  return PageCountAlong(FDiagram.GetDiagramWidth(), PrintConv().X, printable.Right - printable.Left);
+  const std::optional<TSquare> painted = TDiagramExporter::PaintedExtent(FDiagram, 1.0);
+  const int extent = painted ? Round(std::clamp(std::ceil(painted->Right - 0.5 - 1e-6), 0.0, 2147483647.0)) : 0;
+  return PageCountAlong(extent, PrintConv().X, printable.Right - printable.Left);
 }
 
 int TDiagramViewport::PageRowCount() const {
   const TSquare printable = FDiagram.FPageSettings->PrintableRect();
-  return PageCountAlong(FDiagram.GetDiagramHeight(), PrintConv().Y, printable.Bottom - printable.Top);
+  const std::optional<TSquare> painted = TDiagramExporter::PaintedExtent(FDiagram, 1.0);
+  const int extent = painted ? Round(std::clamp(std::ceil(painted->Bottom - 0.5 - 1e-6), 0.0, 2147483647.0)) : 0;
+  return PageCountAlong(extent, PrintConv().Y, printable.Bottom - printable.Top);
 }
 
 }  // namespace tarnwick

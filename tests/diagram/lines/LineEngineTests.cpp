@@ -166,22 +166,24 @@ INSTANTIATE_TEST_SUITE_P(EveryLibrary, LineEngines, ::testing::Values(dglGDI, dg
 
 class LineOnEngine : public ::testing::Test, public TLineFixture {
  protected:
-  QImage Paint() {
+  QImage Paint(TPaintStyle AStyle = psBitmap) {
     QImage image(320, 240, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     TCanvas canvas(&p);
-    Diagram->PaintAs(canvas, psBitmap, TDot{0, 0});
+    Diagram->PaintAs(canvas, AStyle, TDot{0, 0});
     return image;
   }
 };
 
+// On the screen only: exports and prints show no selection.
 TEST_F(LineOnEngine, ASelectedLinePaintsWithItsSelectionPen) {
   auto* l = NewLine({50, 100}, {250, 100});
   l->GetSelPen()->SetColor(Red);
   l->GetSelPen()->SetWidth(3);
   l->SetSelected(true);
-  EXPECT_TRUE(IsRed(Paint().pixel(100, 100)));
+  EXPECT_TRUE(IsRed(Paint(psScreen).pixel(100, 100)));
+  EXPECT_FALSE(IsRed(Paint().pixel(100, 100)));
 }
 
 }  // namespace
