@@ -130,9 +130,11 @@ bool PrintPages(TdvDiagram& ADiagram, TDiagramPrinter& APrinter, int ACopies, co
   SetupPrinterFor(ADiagram, APrinter);
   const QString title = PrintSettingsOf(ADiagram).Title;
   APrinter.SetTitle(title.isEmpty() ? QStringLiteral("Diagram") : title);
-  // Raises the conversion error before anything reaches the printer.
-  const TPageList list(APageNumbers, ADiagram.GetPageCount());
+  // Counting pages measures what the diagram paints: done once for the whole job.
   const int pageCount = ADiagram.GetPageCount();
+  const int pageCols = ADiagram.GetPageColCount();
+  // Raises the conversion error before anything reaches the printer.
+  const TPageList list(APageNumbers, pageCount);
   const std::vector<int> pages = list.Pages(pageCount);
   if (pages.empty())
     return Refuse(AMessage, QStringLiteral("The pages \"%1\" select no page of the %2 this diagram has")
@@ -170,7 +172,8 @@ bool PrintPages(TdvDiagram& ADiagram, TDiagramPrinter& APrinter, int ACopies, co
           painter.save();
           painter.setClipRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top, Qt::IntersectClip);
           TScopeExit restorePainter([&] { painter.restore(); });
-          const TDot origin = OriginOfPage(ADiagram, j, printable);
+          const TDot origin =
+              PageOrigin(j, pageCols, printable.Right - printable.Left, printable.Bottom - printable.Top);
           ADiagram.PaintAs(*canvas, psPrint, TDot{origin.X + printable.Left, origin.Y + printable.Top});
         }
         APrinter.EndPage();
