@@ -1,6 +1,8 @@
 #include "interop/dia/DiaDocument.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cctype>
 
 #include "interop/Formats.h"
 #include "interop/Inflate.h"
@@ -214,11 +216,10 @@ bool IsGzip(const QByteArray& AData) {
 TDiaDocument ReadDiaDocument(const QByteArray& AData) {
   if (AData.size() > kMaxImportFileBytes)
     throw EImportError(QStringLiteral("the file is larger than %1 MB").arg(kMaxImportFileBytes >> 20));
-  if (IsGzip(AData)) {
-    const QByteArray xml = Inflate(AData, dwGzip, kMaxInflatedBytes);
-    return TDocumentReader(xml).Read();
-  }
-  return TDocumentReader(AData).Read();
+  const QByteArray xml = IsGzip(AData) ? Inflate(AData, dwGzip, kMaxInflatedBytes) : AData;
+  if (std::all_of(xml.begin(), xml.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }))
+    throw EImportError(QStringLiteral("the file is empty"));
+  return TDocumentReader(xml).Read();
 }
 
 }  // namespace tarnwick::interop::dia
