@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "blocks/BlockSets.h"
 #include "blocks/umlclass/UmlClassBlocks.h"
 #include "diagram/lines/CustomLine.h"
 #include "diagram/lines/LineArrow.h"
@@ -339,9 +340,7 @@ class TBuilder {
       if (FDoc.Lines[i].Group >= 0 && FLines[i]) members[size_t(FDoc.Lines[i].Group)].push_back(FLines[i]);
     // Inner groups first, so that an outer group can take them in as members. A group's
     // parent always comes before it in the file's order.
-    std::vector<TGroupBlock*> groups(FDoc.Groups.size(), nullptr);
     for (size_t g = FDoc.Groups.size(); g-- > 0;) {
-      if (groups[g]) members[g].push_back(groups[g]);
       if (members[g].empty()) continue;
       auto* group = static_cast<TGroupBlock*>(Make(QStringLiteral("TGroupBlock")));
       group->SetDiagram(&FDiagram);
@@ -365,6 +364,8 @@ class TBuilder {
 }  // namespace
 
 void BuildDocument(TdvDiagram& ADiagram, const TImportDocument& ADocument, TImportReport& AReport) {
+  // Imports make blocks of every set; an embedding program need not have registered them.
+  RegisterBlockSets();
   TBuilder(ADiagram, ADocument, AReport).Build();
 }
 

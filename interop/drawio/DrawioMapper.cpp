@@ -76,7 +76,7 @@ TImportText TextOf(const QString& AValue, const TDrawioStyle& S, TImportReport& 
   t.FontFamily = S.Value(u"fontFamily");
   t.Color = S.Colour(u"fontColor");
   if (!t.Color) t.Color = kBlack;
-  const int style = int(S.Number(u"fontStyle", 0));
+  const int style = int(std::clamp(S.Number(u"fontStyle", 0), 0.0, 255.0));
   t.Bold = style & 1;
   t.Italic = style & 2;
   t.Underline = style & 4;
@@ -88,7 +88,8 @@ TImportText TextOf(const QString& AValue, const TDrawioStyle& S, TImportReport& 
   return t;
 }
 
-TArrowShape ArrowOf(const QString& AName) {
+// The arrow head closest to a draw.io marker; no value for a marker not known here.
+std::optional<TArrowShape> ArrowOf(const QString& AName) {
   static const std::pair<const char*, TArrowShape> kArrows[] = {
       {"none", asNone},          {"classic", asSolidArrow}, {"classicThin", asSolidArrow}, {"block", asSolidArrow},
       {"blockThin", asSolidArrow}, {"open", asLineArrow},   {"openThin", asLineArrow},     {"openAsync", asLineArrow},
@@ -98,9 +99,10 @@ TArrowShape ArrowOf(const QString& AName) {
       {"ERmandOne", asHalfLine}, {"ERmany", asLineArrow},   {"ERoneToMany", asLineArrow},  {"ERzeroToOne", asEllipse},
       {"ERzeroToMany", asLineArrow},
   };
+  if (AName.isEmpty()) return asNone;
   for (const auto& [name, shape] : kArrows)
     if (AName == QLatin1String(name)) return shape;
-  return asSolidArrow;
+  return std::nullopt;
 }
 
 // One row of a UML class box as a member: "+ name: Type" or "+ name(params): Type".
@@ -144,25 +146,20 @@ class TMapper {
     FBlockOf.assign(FCells.size(), -1);
     FLineOf.assign(FCells.size(), -1);
 
-    // The root's children are the layers; a file without a root puts every cell on one.
-    std::vector<int> layers;
+    // The root's children are the layers. A drawn cell whose parent is missing is drawn
+    // on the first layer, on top.
+    std::vector<int> layers, orphans;
     for (int r : roots) {
       const TCell& c = FCells[size_t(r)];
       if (c.Vertex || c.Edge)
-        layers.push_back(-1 - r);  // a drawn cell with no parent: draw it on the first layer
+        orphans.push_back(r);
       else
         for (int l : FChildren[size_t(r)]) layers.push_back(l);
     }
     const bool keepLayers = MakeLayers(layers);
-    int layerNumber = 0;
-    for (int l : layers) {
-      const int layer = keepLayers ? layerNumber++ : -1;
-      if (l < 0) {
-        Visit(-1 - l, TDot{}, -1, layer, 0);
-        continue;
-      }
-      for (int child : FChildren[size_t(l)]) Visit(child, TDot{}, -1, layer, 0);
-    }
+    for (size_t i = 0; i < layers.size(); ++i)
+      for (int child : FChildren[size_t(layers[i])]) Visit(child, TDot{}, -1, keepLayers ? int(i) : -1, 0);
+    for (int orphan : orphans) Visit(orphan, TDot{}, -1, keepLayers ? 0 : -1, 0);
     for (const auto& [cell, offset] : FPendingLines) MapEdge(cell, offset);
     return std::move(FDoc);
   }
@@ -172,7 +169,6 @@ class TMapper {
   bool MakeLayers(const std::vector<int>& ALayers) {
     bool keep = ALayers.size() > 1;
     for (int l : ALayers) {
-      if (l < 0) continue;
       const TCell& c = FCells[size_t(l)];
       keep = keep || !c.Visible || TDrawioStyle(c.Style).Flag(u"locked");
     }
@@ -180,12 +176,10 @@ class TMapper {
     QStringList used;
     for (int l : ALayers) {
       TImportLayer layer;
-      if (l >= 0) {
-        const TCell& c = FCells[size_t(l)];
-        layer.Name = c.Value.trimmed();
-        layer.Visible = c.Visible;
-        layer.Locked = TDrawioStyle(c.Style).Flag(u"locked");
-      }
+      const TCell& c = FCells[size_t(l)];
+      layer.Name = c.Value.trimmed();
+      layer.Visible = c.Visible;
+      layer.Locked = TDrawioStyle(c.Style).Flag(u"locked");
       if (layer.Name.isEmpty()) layer.Name = used.isEmpty() ? QStringLiteral("Background") : QStringLiteral("Layer");
       // Layer names are unique in a diagram.
       const QString base = layer.Name;
@@ -368,9 +362,16 @@ class TMapper {
                    QStringLiteral("connector ends not glued (their shapes were not imported as blocks)"));
     line.Source.Relative = RelativeEnd(S, u"exitX", u"exitY", u"exitDx", u"exitDy", line.Source.Block);
     line.Target.Relative = RelativeEnd(S, u"entryX", u"entryY", u"entryDx", u"entryDy", line.Target.Block);
-    line.Source.Arrow = ArrowOf(S.Value(u"startArrow", QStringLiteral("none")));
+    const auto arrow = [&](const QString& AName) {
+      const std::optional<TArrowShape> shape = ArrowOf(AName);
+      if (!shape)
+        FReport.Note(QStringLiteral("arrow head drawn as a solid arrow"), QStringLiteral("arrow heads drawn as solid arrows"),
+                     AName.left(40));
+      return shape.value_or(asSolidArrow);
+    };
+    line.Source.Arrow = arrow(S.Value(u"startArrow", QStringLiteral("none")));
     line.Source.ArrowFilled = S.Flag(u"startFill", true);
-    line.Target.Arrow = ArrowOf(S.Value(u"endArrow", QStringLiteral("classic")));
+    line.Target.Arrow = arrow(S.Value(u"endArrow", QStringLiteral("classic")));
     line.Target.ArrowFilled = S.Flag(u"endFill", true);
     line.Style = StyleOf(S, std::nullopt, true);
     line.Text = TextOf(c.Value, S, FReport);

@@ -105,6 +105,26 @@ TEST_F(DrawioHostile, DamagedFilesAreRefusedWithWhatAndWhereAndTheDiagramKept) {
                 "a second cell with the id \"0\"");
 }
 
+TEST_F(DrawioHostile, UnknownElementsAttributesAndMissingParentsAreTolerated) {
+  const QByteArray file = OnePage(
+      "<mxGraphModel future=\"1\"><extra><mxCell id=\"x\" vertex=\"1\"/></extra><root>"
+      "<mxCell id=\"0\"/><mxCell id=\"1\" parent=\"0\" colour=\"blue\"/>"
+      "<mxCell id=\"a\" value=\"kept\" vertex=\"1\" parent=\"1\" wobble=\"2\"><note>hi</note>"
+      "<mxGeometry x=\"5\" y=\"6\" width=\"7\" height=\"8\" as=\"geometry\"><mxRectangle as=\"alternateBounds\"/>"
+      "</mxGeometry></mxCell>"
+      "<mxCell id=\"b\" value=\"stray\" vertex=\"1\" parent=\"nowhere\"/>"
+      "<mxCell id=\"c\" edge=\"1\" style=\"endArrow=sparkly;\" parent=\"1\" source=\"a\" target=\"b\"><mxGeometry relative=\"1\" as=\"geometry\"/></mxCell>"
+      "<somethingNew/></root></mxGraphModel>");
+  const interop::TImportReport report = Import(file);
+  EXPECT_EQ(report.Lines(), QStringList{"1 arrow head drawn as a solid arrow (sparkly)"});
+  // Both shapes, the stray one on the page too, joined by the line; no layer is made up.
+  EXPECT_EQ(Diagram->BlockCount(), 2);
+  EXPECT_EQ(Diagram->LinkCount(), 1);
+  EXPECT_EQ(Diagram->GetLayers()->Count(), 0);
+  ASSERT_NE(Named("stray"), nullptr);
+  EXPECT_EQ(Named<TDiagramBlock>("kept")->GetBoundsRect(), (TSquare{5, 6, 12, 14}));
+}
+
 TEST_F(DrawioHostile, APageInflatingPastTheLimitIsRefusedBeforeItIsAllocated) {
   ExpectRefused(OnePage(DeflatedZeros((qint64(256) << 20) + 1)), "inflates past 256 MB");
 }
