@@ -1,6 +1,7 @@
 #include "editor/layers/LayerManager.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
 #include "diagram/view/Diagram.h"
 #include "editor/icons/EditorIcons.h"
@@ -24,26 +26,83 @@ namespace tarnwick {
 
 // The list of layers: a plain left click on a row's images flips the flag they show (the
 // row is selected and focused first), and it tells whether a caption is being edited.
+//
+// A slow second click on the name of the chosen row renames it, as in a file manager: only
+// when the list had the keys before the press (the click that focuses the list, or the one
+// that chooses the row, only chooses), and only once the double-click time has passed
+// without a double click, a key or the focus leaving, so that a click followed by Space
+// hides the layer instead of typing a blank name.
 class TLayerListView : public QTreeWidget {
  public:
-  using QTreeWidget::QTreeWidget;
+  explicit TLayerListView(QWidget* AParent) : QTreeWidget(AParent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FRenameTimer.setSingleShot(true);
+    connect(&FRenameTimer, &QTimer::timeout, this, [this] {
+      QTreeWidgetItem* item = itemFromIndex(FRenameIndex);
+      if (item && item->isSelected() && currentItem() == item && hasFocus() && !Editing())
+        editItem(item, TDgrLayerManager::colName);
+    });
+  }
   bool Editing() const { return state() == QAbstractItemView::EditingState; }
   std::function<void(QTreeWidgetItem*, int)> OnImageClick;
 
  protected:
+  bool event(QEvent* AEvent) override {
+    // Space and the other keys of the window's commands reach it as shortcut overrides.
+    if (AEvent->type() == QEvent::ShortcutOverride || AEvent->type() == QEvent::KeyPress) CancelRename();
+    return QTreeWidget::event(AEvent);
+  }
+  // A click gives the list the focus before the list sees the press.
+  void focusInEvent(QFocusEvent* AEvent) override {
+    FFocusedByClick = AEvent->reason() == Qt::MouseFocusReason;
+    QTreeWidget::focusInEvent(AEvent);
+  }
+  void focusOutEvent(QFocusEvent* AEvent) override {
+    CancelRename();
+    QTreeWidget::focusOutEvent(AEvent);
+  }
   void mousePressEvent(QMouseEvent* AEvent) override {
+    CancelRename();
+    const bool focusing = std::exchange(FFocusedByClick, false);
     QTreeWidgetItem* item = itemAt(AEvent->position().toPoint());
     const int column = columnAt(AEvent->position().toPoint().x());
     const bool image = column == TDgrLayerManager::colVisible || column == TDgrLayerManager::colEditable;
-    if (item && image && AEvent->button() == Qt::LeftButton && AEvent->modifiers() == Qt::NoModifier) {
+    const bool plain = AEvent->button() == Qt::LeftButton && AEvent->modifiers() == Qt::NoModifier;
+    if (item && image && plain) {
       setCurrentItem(item, TDgrLayerManager::colName);
       setFocus();
       if (OnImageClick) OnImageClick(item, column);
       AEvent->accept();
       return;
     }
+    // Taken before the base class chooses the row.
+    FSecondClick = item && plain && column == TDgrLayerManager::colName && !focusing && hasFocus() &&
+                   item->isSelected() && currentItem() == item;
+    FRenameIndex = FSecondClick ? QPersistentModelIndex(indexFromItem(item, TDgrLayerManager::colName))
+                                : QPersistentModelIndex();
     QTreeWidget::mousePressEvent(AEvent);
   }
+  void mouseReleaseEvent(QMouseEvent* AEvent) override {
+    const bool second = std::exchange(FSecondClick, false);
+    QTreeWidget::mouseReleaseEvent(AEvent);
+    if (second && FRenameIndex.isValid() && indexAt(AEvent->position().toPoint()) == FRenameIndex)
+      FRenameTimer.start(QApplication::doubleClickInterval());
+  }
+  void mouseDoubleClickEvent(QMouseEvent* AEvent) override {
+    CancelRename();
+    QTreeWidget::mouseDoubleClickEvent(AEvent);
+  }
+
+ private:
+  void CancelRename() {
+    FRenameTimer.stop();
+    FSecondClick = false;
+  }
+
+  QTimer FRenameTimer;
+  QPersistentModelIndex FRenameIndex;
+  bool FSecondClick = false;
+  bool FFocusedByClick = false;
 };
 
 namespace {
@@ -123,9 +182,6 @@ TDgrLayerManager::TDgrLayerManager(QWidget* AParent) : QWidget(AParent) {
   FList->setRootIsDecorated(false);
   FList->setSelectionBehavior(QAbstractItemView::SelectRows);
   FList->setSelectionMode(QAbstractItemView::SingleSelection);
-  // A click on the name of the row already selected renames it, as in a file manager
-  // (after the double-click time, so a double click does not start it).
-  FList->setEditTriggers(QAbstractItemView::SelectedClicked);
   FList->setContextMenuPolicy(Qt::CustomContextMenu);
   FList->header()->setStretchLastSection(true);
   FList->header()->setSectionResizeMode(colVisible, QHeaderView::Fixed);

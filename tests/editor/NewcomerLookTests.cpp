@@ -298,3 +298,51 @@ TEST_F(NewcomerLook, ClickingTheSelectedLayerNameAgainRenamesIt) {
   QApplication::processEvents();
   EXPECT_EQ(D()->GetLayers()->GetItems(0)->GetLayerName(), "Paper");
 }
+
+// The click that brings the list the focus only chooses; a key pressed or a double click
+// before the rename would begin keeps the name as it is. Space on the row then hides the
+// layer, as it does from the keyboard.
+TEST_F(NewcomerLook, OnlyASlowSecondClickInTheFocusedListRenamesALayer) {
+  D()->GetLayers()->Add("Background");
+  TDgrLayerManager* manager = Window.LayerManager();
+  manager->RefreshLayerList();
+  QTreeWidget* list = manager->LayerList();
+  const auto openEditor = [list]() -> QLineEdit* {
+    for (QLineEdit* e : list->viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) return e;
+    return nullptr;
+  };
+  const auto settle = [] { QTest::qWait(QApplication::doubleClickInterval() + 150); };
+  const QPoint name = list->visualItemRect(list->topLevelItem(0)).center() + QPoint(20, 0);
+  list->setCurrentItem(list->topLevelItem(0), TDgrLayerManager::colName);
+  ASSERT_TRUE(list->topLevelItem(0)->isSelected());
+
+  // The row is already chosen but the drawing has the keys: this click focuses the list.
+  View()->setFocus();
+  ASSERT_FALSE(list->hasFocus());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name);
+  settle();
+  EXPECT_FALSE(openEditor()) << "the focusing click started a rename";
+  ASSERT_TRUE(list->hasFocus());
+
+  // A second click followed at once by a key: the key wins.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name);
+  QTest::keyClick(list, Qt::Key_Down);
+  settle();
+  EXPECT_FALSE(openEditor()) << "a key pressed after the click did not stop the rename";
+
+  // A double click on the chosen name is no slow second click.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, name);
+  settle();
+  EXPECT_FALSE(openEditor()) << "a double click started a rename";
+
+  // Focus elsewhere, click the chosen name, Space: the layer is hidden, its name kept.
+  View()->setFocus();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name);
+  QTest::keyClick(list, Qt::Key_Space);
+  settle();
+  EXPECT_FALSE(openEditor());
+  EXPECT_FALSE(D()->GetLayers()->GetItems(0)->GetVisible());
+  EXPECT_EQ(D()->GetLayers()->GetItems(0)->GetLayerName(), "Background");
+}
