@@ -275,7 +275,6 @@ class TMapper {
 
   void ClassOf(const TDiaValues& V, TImportBlock& B) {
     B.Text.Text = V.String(L1("name"));
-    B.Text.Bold = true;
     if (auto c = FirstColour(V, {"text_color", "text_colour"})) B.Text.Color = c->Colour;
     const auto visibility = [](int AVisibility) {
       switch (AVisibility) {
@@ -287,7 +286,7 @@ class TMapper {
     };
     for (const char* list : {"attributes", "operations"})
       for (const TDiaValue* m : V.Composites(L1(list))) {
-        const TDiaValues mv(m->Attributes, 0);
+        const TDiaValues mv(m->Attributes, V.Line());
         TImportMember member;
         member.Name = mv.String(L1("name"));
         member.Type = mv.String(L1("type"));
@@ -295,7 +294,7 @@ class TMapper {
         member.IsOperation = list[0] == 'o';
         QStringList params;
         for (const TDiaValue* p : mv.Composites(L1("parameters"))) {
-          const TDiaValues pv(p->Attributes, 0);
+          const TDiaValues pv(p->Attributes, V.Line());
           const QString type = pv.String(L1("type"));
           params.append(type.isEmpty() ? pv.String(L1("name")) : pv.String(L1("name")) + QStringLiteral(": ") + type);
         }

@@ -38,6 +38,7 @@ class TDiaValues {
   TDiaValues(const std::vector<TDiaAttribute>& AAttributes, qint64 ALine) : FAttributes(AAttributes), FLine(ALine) {}
 
   const std::vector<TDiaAttribute>& Attributes() const { return FAttributes; }
+  qint64 Line() const { return FLine; }
   const TDiaAttribute* Find(QLatin1String AName) const;
   bool Has(QLatin1String AName) const { return Find(AName) != nullptr; }
 
