@@ -157,7 +157,9 @@ class TDocumentReader {
       if (t == QXmlStreamReader::EndElement) return attribute;
       if (t != QXmlStreamReader::StartElement) continue;
       if (attribute.Values.size() >= size_t(kMaxValues))
-        Fail(QStringLiteral("the attribute \"%1\" has more than %2 values").arg(attribute.Name.left(40)).arg(kMaxValues));
+        Fail(QStringLiteral("the attribute \"%1\" has more than %2 values")
+                 .arg(attribute.Name.left(40))
+                 .arg(kMaxValues));
       attribute.Values.push_back(ReadValue(ADepth));
     }
   }

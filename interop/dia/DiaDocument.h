@@ -36,7 +36,7 @@ struct TDiaObject {
   std::vector<TDiaAttribute> Attributes;
   std::vector<TDiaConnection> Connections;
   int Layer = 0;
-  int Group = -1;  // index into TDiaDocument::Groups
+  int Group = -1;   // index into TDiaDocument::Groups
   qint64 Line = 0;  // where the object starts, for messages
 };
 

@@ -31,11 +31,16 @@ int TransparencyOf(int AAlpha) { return std::clamp(100 - Round(AAlpha * 100.0 / 
 
 TPenStyle DashOf(int ALineStyle) {
   switch (ALineStyle) {
-    case 1: return psDash;
-    case 2: return psDashDot;
-    case 3: return psDashDotDot;
-    case 4: return psDot;
-    default: return psSolid;
+    case 1:
+      return psDash;
+    case 2:
+      return psDashDot;
+    case 3:
+      return psDashDotDot;
+    case 4:
+      return psDot;
+    default:
+      return psSolid;
   }
 }
 
@@ -63,7 +68,8 @@ class TMapper {
       const TDiaObject& o = FIn.Objects[size_t(i)];
       if (o.Id.isEmpty()) continue;
       if (FIndex.contains(o.Id))
-        throw EImportError(QStringLiteral("line %1: a second object with the id \"%2\"").arg(o.Line).arg(o.Id.left(40)));
+        throw EImportError(
+            QStringLiteral("line %1: a second object with the id \"%2\"").arg(o.Line).arg(o.Id.left(40)));
       FIndex.insert(o.Id, i);
     }
     FBlockOf.assign(FIn.Objects.size(), -1);
@@ -72,8 +78,8 @@ class TMapper {
     for (int i = 0; i < int(FIn.Objects.size()); ++i) {
       const TDiaObject& o = FIn.Objects[size_t(i)];
       const TDiaValues v(o.Attributes, o.Line);
-      FKinds.push_back(KindOfType(o.Type, v.Has(L1("orth_points")), v.Has(L1("conn_endpoints")),
-                                  v.Has(L1("bez_points"))));
+      FKinds.push_back(
+          KindOfType(o.Type, v.Has(L1("orth_points")), v.Has(L1("conn_endpoints")), v.Has(L1("bez_points"))));
       if (FKinds.back().Role == drLine) {
         lines.emplace_back(i, int(FDoc.Lines.size()));
         FDoc.Order.push_back({true, int(FDoc.Lines.size())});
@@ -135,14 +141,13 @@ class TMapper {
       st.Fill = kWhite;
     }
     st.NoFill = ABare || !V.Bool(L1("show_background"), true) || !st.Fill;
-    if (auto stroke =
-            FirstColour(V, {"border_color", "line_color", "line_colour", "foreground_color", "fg_color"}))
+    if (auto stroke = FirstColour(V, {"border_color", "line_color", "line_colour", "foreground_color", "fg_color"}))
       st.Stroke = stroke->Colour;
     else
       st.Stroke = kBlack;
     st.NoStroke = ABare;
     const double width = V.Has(L1("border_width")) ? V.Real(L1("border_width"), kDefaultLineWidth)
-                                                     : V.Real(L1("line_width"), kDefaultLineWidth);
+                                                   : V.Real(L1("line_width"), kDefaultLineWidth);
     st.StrokeWidth = std::clamp(Round(U(width)), 1, 100);
     st.Dash = DashOf(V.Enum(L1("line_style"), 0));
     return st;
@@ -278,10 +283,14 @@ class TMapper {
     if (auto c = FirstColour(V, {"text_color", "text_colour"})) B.Text.Color = c->Colour;
     const auto visibility = [](int AVisibility) {
       switch (AVisibility) {
-        case 1: return QChar(u'-');
-        case 2: return QChar(u'#');
-        case 3: return QChar(u'~');  // implementation
-        default: return QChar(u'+');
+        case 1:
+          return QChar(u'-');
+        case 2:
+          return QChar(u'#');
+        case 3:
+          return QChar(u'~');  // implementation
+        default:
+          return QChar(u'+');
       }
     };
     for (const char* list : {"attributes", "operations"})
@@ -355,8 +364,8 @@ class TMapper {
     else if (w > 0 && h > 0)
       // A point this reader has no table for: where the file draws the line's end, which
       // Dia keeps on the connection point.
-      AEnd.Relative = TDot{std::clamp((AEnd.Point.X - r.Left) / w, -1.0, 2.0),
-                           std::clamp((AEnd.Point.Y - r.Top) / h, -1.0, 2.0)};
+      AEnd.Relative =
+          TDot{std::clamp((AEnd.Point.X - r.Left) / w, -1.0, 2.0), std::clamp((AEnd.Point.Y - r.Top) / h, -1.0, 2.0)};
   }
 
   void Arrows(const TDiaObject& O, const TDiaValues& V, const TDiaKind& AKind, TImportLine& L) {

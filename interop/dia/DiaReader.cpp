@@ -48,7 +48,8 @@ int TDiaReader::Confidence(const QByteArray& AData, const QString& AFileName) co
 
 TImportDocument TDiaReader::Read(const QByteArray& AData, const TImportOptions& AOptions,
                                  TImportReport& AReport) const {
-  if (AOptions.Page != 0) throw EImportError(QStringLiteral("the file has 1 page; there is no page %1").arg(AOptions.Page + 1));
+  if (AOptions.Page != 0)
+    throw EImportError(QStringLiteral("the file has 1 page; there is no page %1").arg(AOptions.Page + 1));
   const TDiaDocument document = ReadDiaDocument(AData);
   AReport.PageNames = QStringList{QString()};
   AReport.Page = 0;

@@ -11,13 +11,13 @@ namespace {
 constexpr TDot kBoxPoints[] = {{0, 0}, {0.5, 0}, {1, 0}, {0, 0.5}, {1, 0.5}, {0, 1}, {0.5, 1}, {1, 1}, {0.5, 0.5}};
 // An ellipse: the same nine, the corner ones on the outline at 45 degrees.
 constexpr double kIn = 0.14644660940672627, kOut = 0.85355339059327373;  // (1 -+ cos 45°) / 2
-constexpr TDot kEllipsePoints[] = {{kIn, kIn}, {0.5, 0}, {kOut, kIn}, {0, 0.5},  {1, 0.5},
+constexpr TDot kEllipsePoints[] = {{kIn, kIn},  {0.5, 0}, {kOut, kIn},  {0, 0.5},  {1, 0.5},
                                    {kIn, kOut}, {0.5, 1}, {kOut, kOut}, {0.5, 0.5}};
 // A flowchart box: five along the top, three pairs down the sides (left, right), five
 // along the bottom, then the centre.
-constexpr TDot kFlowBoxPoints[] = {{0, 0},    {0.25, 0}, {0.5, 0}, {0.75, 0}, {1, 0},    {0, 0.25},
-                                   {1, 0.25}, {0, 0.5},  {1, 0.5}, {0, 0.75}, {1, 0.75}, {0, 1},
-                                   {0.25, 1}, {0.5, 1},  {0.75, 1}, {1, 1},   {0.5, 0.5}};
+constexpr TDot kFlowBoxPoints[] = {{0, 0},    {0.25, 0}, {0.5, 0},  {0.75, 0}, {1, 0},    {0, 0.25},
+                                   {1, 0.25}, {0, 0.5},  {1, 0.5},  {0, 0.75}, {1, 0.75}, {0, 1},
+                                   {0.25, 1}, {0.5, 1},  {0.75, 1}, {1, 1},    {0.5, 0.5}};
 // A UML class: the eight points of a box around it (its members' points follow, which
 // depend on the members and are placed where the file draws the line end).
 constexpr TDot kClassPoints[] = {{0, 0}, {0.5, 0}, {1, 0}, {0, 0.5}, {1, 0.5}, {0, 1}, {0.5, 1}, {1, 1}};
@@ -176,40 +176,40 @@ TDiaKind KindOfType(const QString& AType, bool AHasOrthPoints, bool AHasEndpoint
 std::optional<TDiaArrow> ArrowOf(int ADiaArrow) {
   // Index: Dia's arrow number. Hollow heads are the filled shape with a white brush.
   static constexpr TDiaArrow kArrows[] = {
-      {asNone, true},         // none
-      {asLineArrow, true},    // lines
-      {asSolidArrow, false},  // hollow triangle
-      {asSolidArrow, true},   // filled triangle
+      {asNone, true},            // none
+      {asLineArrow, true},       // lines
+      {asSolidArrow, false},     // hollow triangle
+      {asSolidArrow, true},      // filled triangle
       {asAngledDiamond, false},  // hollow diamond
       {asAngledDiamond, true},   // filled diamond
-      {asHalfLine, true},     // half head
-      {asHalfLine, true},     // slashed cross
-      {asEllipse, true},      // filled ellipse
-      {asEllipse, false},     // hollow ellipse
-      {asSolidArrow, false},  // double hollow triangle
-      {asSolidArrow, true},   // double filled triangle
-      {asSolidArrow, false},  // unfilled triangle
-      {asEllipse, true},      // filled dot
-      {asEllipse, false},     // dimension origin
-      {asEllipse, false},     // blanked dot
-      {asRectangle, true},    // filled box
-      {asRectangle, false},   // blanked box
-      {asLineArrow, true},    // slash arrow
-      {asLineArrow, true},    // integral symbol
-      {asLineArrow, true},    // crow foot
-      {asHalfLine, true},     // cross
-      {asSolidArrow, true},   // filled concave
-      {asSolidArrow, false},  // blanked concave
-      {asEllipse, false},     // round
+      {asHalfLine, true},        // half head
+      {asHalfLine, true},        // slashed cross
+      {asEllipse, true},         // filled ellipse
+      {asEllipse, false},        // hollow ellipse
+      {asSolidArrow, false},     // double hollow triangle
+      {asSolidArrow, true},      // double filled triangle
+      {asSolidArrow, false},     // unfilled triangle
+      {asEllipse, true},         // filled dot
+      {asEllipse, false},        // dimension origin
+      {asEllipse, false},        // blanked dot
+      {asRectangle, true},       // filled box
+      {asRectangle, false},      // blanked box
+      {asLineArrow, true},       // slash arrow
+      {asLineArrow, true},       // integral symbol
+      {asLineArrow, true},       // crow foot
+      {asHalfLine, true},        // cross
+      {asSolidArrow, true},      // filled concave
+      {asSolidArrow, false},     // blanked concave
+      {asEllipse, false},        // round
       {asAngledDiamond, false},  // half diamond
-      {asEllipse, false},     // open round
-      {asSolidArrow, true},   // filled dot and triangle
-      {asLineArrow, true},    // one or many
-      {asLineArrow, true},    // none or many
-      {asEllipse, false},     // one or none
-      {asHalfLine, true},     // one exactly
-      {asHalfLine, true},     // backslash
-      {asEllipse, true},      // three dots
+      {asEllipse, false},        // open round
+      {asSolidArrow, true},      // filled dot and triangle
+      {asLineArrow, true},       // one or many
+      {asLineArrow, true},       // none or many
+      {asEllipse, false},        // one or none
+      {asHalfLine, true},        // one exactly
+      {asHalfLine, true},        // backslash
+      {asEllipse, true},         // three dots
   };
   if (ADiaArrow < 0 || ADiaArrow >= int(std::size(kArrows))) return std::nullopt;
   return kArrows[ADiaArrow];

@@ -14,9 +14,7 @@ struct TDiaFixture : TInteropFixture {
     throw Exception(QStringLiteral("no Dia format registered"));
   }
 
-  interop::TImportReport ImportDia(const QByteArray& AData) {
-    return interop::ImportDocument(*Diagram, Dia(), AData);
-  }
+  interop::TImportReport ImportDia(const QByteArray& AData) { return interop::ImportDocument(*Diagram, Dia(), AData); }
 
   // ABytes gzip-compressed; AZeros zero bytes are added after them, fed in pieces so
   // that a file standing for hundreds of megabytes is made without holding them.

@@ -51,7 +51,8 @@ struct DiaHostile : TDiaFixture, testing::Test {
 
 TEST_F(DiaHostile, DamagedFilesAreRefusedWithWhatAndWhereAndTheDiagramKept) {
   const QByteArray plain = Sample("flowchart.dia");
-  ExpectRefused(plain.left(plain.indexOf("<dia:object type=\"Flowchart - Terminal\"")), "line 91: Premature end of document");
+  ExpectRefused(plain.left(plain.indexOf("<dia:object type=\"Flowchart - Terminal\"")),
+                "line 91: Premature end of document");
   ExpectRefused(Sample("hostile-entities.dia"), "line 8: the document declares XML entities");
   ExpectRefused(Sample("hostile-huge-number.dia"), "line 4: elem_width \"1e308\" is out of range");
   ExpectRefused(OneObject("<dia:attribute name=\"elem_corner\"><dia:point val=\"nan,1\"/></dia:attribute>"),
@@ -62,8 +63,9 @@ TEST_F(DiaHostile, DamagedFilesAreRefusedWithWhatAndWhereAndTheDiagramKept) {
                 "line 4: obj_bb \"1,2\" is not a rectangle");
   ExpectRefused(OneObject("", "<dia:object type=\"Standard - Box\" id=\"O0\"/>\n"),
                 "line 7: a second object with the id \"O0\"");
-  ExpectRefused(OneObject("<dia:connections><dia:connection handle=\"x\" to=\"O0\" connection=\"-1\"/></dia:connections>"),
-                "a connection with handle \"x\" and point \"-1\" is not readable");
+  ExpectRefused(
+      OneObject("<dia:connections><dia:connection handle=\"x\" to=\"O0\" connection=\"-1\"/></dia:connections>"),
+      "a connection with handle \"x\" and point \"-1\" is not readable");
   ExpectRefused("<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "line 1: <svg> is not a Dia diagram");
   ExpectRefused("", "the file is empty");
   ExpectRefused("  \n", "the file is empty");
@@ -93,9 +95,10 @@ TEST_F(DiaHostile, NestingAndCountsAreBounded) {
   for (int i = 0; i < 300; ++i) composites += "<dia:composite><dia:attribute name=\"y\">";
   ExpectRefused(OneObject(composites), "values are nested more than 256 deep");
   // Unknown elements and attributes anywhere are passed over.
-  ImportDia(OneObject("<dia:attribute name=\"elem_corner\"><dia:point val=\"1,1\"/><dia:odd a=\"1\"><b/></dia:odd>"
-                      "</dia:attribute><dia:extra/>",
-                      "<dia:unknown><dia:object type=\"Standard - Box\" id=\"O9\"/></dia:unknown>"));
+  ImportDia(
+      OneObject("<dia:attribute name=\"elem_corner\"><dia:point val=\"1,1\"/><dia:odd a=\"1\"><b/></dia:odd>"
+                "</dia:attribute><dia:extra/>",
+                "<dia:unknown><dia:object type=\"Standard - Box\" id=\"O9\"/></dia:unknown>"));
   EXPECT_EQ(Diagram->BlockCount(), 1);
 }
 

@@ -67,7 +67,7 @@ TEST_F(DiaImport, FlowchartObjectsBecomeFlowchartBlocksWithTheirColoursTextAndPl
   auto* start = Named<TCustomDiagramBlock>("Start");
   ExpectBox(start, 2, 2, 4, 2);
   EXPECT_EQ(start->ClassName(), "TFlowActionBlock");
-  EXPECT_EQ(start->GetColor(), 0xFCE8DA);          // #dae8fc
+  EXPECT_EQ(start->GetColor(), 0xFCE8DA);            // #dae8fc
   EXPECT_EQ(start->GetPen()->GetColor(), 0xBF8E6C);  // #6c8ebf
   EXPECT_EQ(start->GetPen()->GetWidth(), 4);         // a millimetre
   EXPECT_TRUE(start->GetFont()->GetStyle().Contains(fsBold));
@@ -352,7 +352,9 @@ QStringList Summary(TdvDiagram* D) {
                .arg(l->GetTargetArrow()->GetShape());
       for (int h = 0; h < l->GetHandles()->Count(); ++h) s += " " + dot(l->GetHandles()->GetItems(h)->GetOrPoint());
       for (TLinkPoint* end : {l->GetSourceLinkPoint(), l->GetTargetLinkPoint()})
-        s += QStringLiteral(" end %1#%2").arg(end->GetAnchor() ? end->GetAnchor()->GetName() : "-").arg(end->GetAnchorIndex());
+        s += QStringLiteral(" end %1#%2")
+                 .arg(end->GetAnchor() ? end->GetAnchor()->GetName() : "-")
+                 .arg(end->GetAnchorIndex());
     }
     lines.append(s);
   }
