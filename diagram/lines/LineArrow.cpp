@@ -13,6 +13,25 @@
 
 namespace tarnwick {
 
+namespace {
+
+// A head's fill starts black, not the white a brush otherwise starts with, so a brush that
+// skipped its colour whenever it is white would bring a white (hollow-looking) head back
+// black from a file or an undo snapshot. This brush always writes its colour; a black head
+// writes exactly what it wrote before.
+class TArrowBrush : public TBrush {
+  TARNWICK_CLASS(TArrowBrush)
+};
+
+}  // namespace
+
+const TClassInfo& TArrowBrush::StaticClassInfo() {
+  static const TClassInfo info("TBrush", &TBrush::StaticClassInfo(),
+                               {ColorProp("Color", &TBrush::GetColor, &TBrush::SetColor)},
+                               [](TComponent*) -> TPersistent* { return Create<TArrowBrush>(); });
+  return info;
+}
+
 const TClassInfo& TLineArrow::StaticClassInfo() {
   using A = TLineArrow;
   static const TClassInfo info(
@@ -28,7 +47,7 @@ const TClassInfo& TLineArrow::StaticClassInfo() {
 }
 
 TLineArrow::TLineArrow(TCustomDiagramLine* ADiagramLine) : FDiagramLine(ADiagramLine) {
-  FBrush = MakeOwned<TBrush>();
+  FBrush = MakeOwned<TArrowBrush>();
   FBrush->OnChange = [this](TObject*) { Changed(); };
   FPen = MakeOwned<TPen>();
   FPen->OnChange = [this](TObject*) { Changed(); };

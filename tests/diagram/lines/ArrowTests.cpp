@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "../DocumentText.h"
 #include "LineFixture.h"
 #include "diagram/lines/ArrowFigure.h"
 #include "geometry/Conversions.h"
@@ -200,3 +201,22 @@ TEST_F(ArrowHeads, NoHeadWhenAllPointsCoincide) {
 }
 
 }  // namespace
+
+// A head's fill of any colour, white included (the colour a plain brush starts with), comes
+// back from the document; a black head writes what it always wrote.
+TEST_F(ArrowHeads, KeepTheirFillColourThroughTheDocument) {
+  auto* white = NewLine({20, 50}, {150, 50});
+  white->GetTargetArrow()->SetShape(asSolidArrow);
+  white->GetTargetArrow()->GetBrush()->SetColor(clWhite);
+  auto* black = NewLine({20, 90}, {150, 90});
+  black->GetTargetArrow()->SetShape(asSolidArrow);
+  const QString whiteName = white->GetName(), blackName = black->GetName();
+  const QString text = SaveText(Diagram);
+  EXPECT_TRUE(text.contains("Brush.Color = clBlack")) << "black heads keep their stored colour";
+  LoadText(Diagram, text);
+  auto* w = dynamic_cast<TCustomDiagramLine*>(Diagram->FindDControl(whiteName));
+  auto* b = dynamic_cast<TCustomDiagramLine*>(Diagram->FindDControl(blackName));
+  ASSERT_TRUE(w && b);
+  EXPECT_EQ(w->GetTargetArrow()->GetBrush()->GetColor(), clWhite);
+  EXPECT_EQ(b->GetTargetArrow()->GetBrush()->GetColor(), clBlack);
+}
