@@ -69,6 +69,10 @@ class TDocumentReader {
   }
 
  private:
+  void Count() {
+    if (++FItems > kMaxItems) Fail(QStringLiteral("the diagram has more than %1 values").arg(kMaxItems));
+  }
+
   void ReadLayer() {
     const QXmlStreamAttributes a = FXml.attributes();
     TDiaLayer layer;
@@ -141,6 +145,7 @@ class TDocumentReader {
           Fail(QStringLiteral("a connection with handle \"%1\" and point \"%2\" is not readable")
                    .arg(a.value(QLatin1String("handle")).left(20))
                    .arg(a.value(QLatin1String("connection")).left(20)));
+        Count();
         AObject.Connections.push_back(c);
       }
       SkipElement();
@@ -150,6 +155,7 @@ class TDocumentReader {
   // At <dia:attribute>: its values up to the end tag.
   TDiaAttribute ReadAttribute(int ADepth) {
     if (ADepth > kMaxDepth) Fail(QStringLiteral("values are nested more than %1 deep").arg(kMaxDepth));
+    Count();
     TDiaAttribute attribute;
     attribute.Name = FXml.attributes().value(QLatin1String("name")).toString();
     for (;;) {
@@ -166,6 +172,7 @@ class TDocumentReader {
 
   // At a value element: its kind and content up to its end tag.
   TDiaValue ReadValue(int ADepth) {
+    Count();
     TDiaValue value;
     value.Kind = FXml.name().toString();
     const QXmlStreamAttributes a = FXml.attributes();
@@ -206,6 +213,7 @@ class TDocumentReader {
 
   QXmlStreamReader FXml;
   TDiaDocument FDoc;
+  int FItems = 0;
 };
 
 }  // namespace

@@ -56,6 +56,9 @@ struct TDiaDocument {
 inline constexpr int kMaxObjects = 1'000'000;
 inline constexpr int kMaxValues = 100'000;
 inline constexpr int kMaxDepth = 256;
+// The most attributes and values a whole document may hold: what a drawing of some fifty
+// thousand objects needs, and a bound on the memory a file of empty elements can claim.
+inline constexpr int kMaxItems = 2'000'000;
 
 // Whether the bytes are gzip data (the usual form of a saved .dia file).
 bool IsGzip(const QByteArray& AData);

@@ -94,6 +94,10 @@ TEST_F(DiaHostile, NestingAndCountsAreBounded) {
   QByteArray composites = "<dia:attribute name=\"x\">";
   for (int i = 0; i < 300; ++i) composites += "<dia:composite><dia:attribute name=\"y\">";
   ExpectRefused(OneObject(composites), "values are nested more than 256 deep");
+  // Two million attributes and values in little compressed data.
+  QByteArray many;
+  for (int i = 0; i < 1'000'001; ++i) many += "<dia:attribute name=\"x\"><dia:real/></dia:attribute>";
+  ExpectRefused(Gzip(OneObject(many)), "the diagram has more than 2000000 values");
   // Unknown elements and attributes anywhere are passed over.
   ImportDia(
       OneObject("<dia:attribute name=\"elem_corner\"><dia:point val=\"1,1\"/><dia:odd a=\"1\"><b/></dia:odd>"
