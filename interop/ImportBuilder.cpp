@@ -240,10 +240,8 @@ class TBuilder {
     ApplyPen(line->GetPen(), L.Style);
     if (L.Style.Transparency > 0) line->SetTransparency(L.Style.Transparency);
     const TColor stroke = L.Style.Stroke.value_or(clBlack);
-    // A hollow head is filled with white. Not clWhite itself: an arrow's brush starts
-    // black, and white, the brush's stored default, would not be written and would come
-    // back black when the document is read again.
-    constexpr TColor kHollow = 0xFEFEFE;
+    // A hollow head is filled with the paper's white.
+    constexpr TColor kHollow = clWhite;
     const auto arrow = [&](TLineArrow* A, const TImportEnd& E) {
       A->SetShape(E.Arrow);
       A->GetPen()->SetColor(stroke);
