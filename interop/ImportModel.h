@@ -128,6 +128,8 @@ class TImportReport {
   bool IsEmpty() const { return FEntries.empty(); }
   // One line per kind: "2 shapes drawn as rectangles (cloud, step)".
   QStringList Lines() const;
+  // The same without the names: "2 shapes drawn as rectangles".
+  QStringList Summary() const;
   // How often the kind named AMany was noted.
   int Count(const QString& AMany) const;
 

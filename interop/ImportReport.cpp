@@ -27,6 +27,13 @@ QStringList TImportReport::Lines() const {
   return lines;
 }
 
+QStringList TImportReport::Summary() const {
+  QStringList lines;
+  for (const TEntry& e : FEntries)
+    lines.append(QStringLiteral("%1 %2").arg(e.Count).arg(e.Count == 1 ? e.One : e.Many));
+  return lines;
+}
+
 int TImportReport::Count(const QString& AMany) const {
   for (const TEntry& e : FEntries)
     if (e.Many == AMany) return e.Count;

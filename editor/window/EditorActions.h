@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "diagram/view/actions/DiagramAction.h"
@@ -63,6 +64,9 @@ class TdmDgrEditorActions : public QObject {
   // whatever the history does (a recovered document, for one).
   void SetModified(bool Value);
   bool IsNewDiagram() const { return FNewDiagram; }
+  // The document came from another editor's file (named by the current file name): Save
+  // asks for a .dgr name instead of writing over that file.
+  bool IsImported() const { return FImported; }
   const QString& GetCurrentDiagramFileName() const { return FCurrentDiagramFileName; }
   // Fires OnFileNameChanged even when the name stays.
   void SetCurrentDiagramFileName(const QString& Value);
@@ -86,7 +90,9 @@ class TdmDgrEditorActions : public QObject {
   // Asks for a file, then (when something is modified) whether to discard the changes.
   void OpenDiagram();
   // Opens a named file; false, with the message shown and the open document and its name
-  // untouched, when it cannot be read.
+  // untouched, when it cannot be read. Another editor's file (known by its contents) is
+  // imported: after asking which page when it has several, it opens as a modified
+  // document without undo history, and what did not carry over is shown.
   bool OpenFile(const QString& AFileName);
   // Opens a named file after asking (when something is modified) whether to discard the
   // changes; false only when the file could not be read.
@@ -116,6 +122,9 @@ class TdmDgrEditorActions : public QObject {
   std::function<void()> OnDiagramCleared;
   // A document was opened or saved under a name (recent files follow it).
   std::function<void(const QString& AFileName)> OnDocumentNamed;
+  // Another editor's file was imported; ANote sums up what was approximated
+  // ("Imported from draw.io: 2 shapes drawn as rectangles").
+  std::function<void(const QString& ANote)> OnImported;
 
  private:
   friend struct TEditorCommandTable;
@@ -124,6 +133,10 @@ class TdmDgrEditorActions : public QObject {
   bool SaveTo(const QString& AFileName);
   // Reads a file into the diagram; false, with the error shown, when it does not read.
   bool LoadDocument(const QString& AFileName);
+  // Imports another editor's file when its contents are one (EditorImport.cpp). Empty
+  // when the file is not foreign (a .dgr, or unreadable: the ordinary open reports it);
+  // otherwise whether the file was taken.
+  std::optional<bool> ImportForeign(const QString& AFileName);
   // Runs the program's own saving when it has one.
   bool SavedByProgram();
   bool Report(const std::function<void()>& AWork);
@@ -171,6 +184,7 @@ class TdmDgrEditorActions : public QObject {
   // then writes it into the current state of the history.
   bool FChangedOutsideHistory = false;
   bool FNewDiagram = true;
+  bool FImported = false;
   QString FCurrentDiagramFileName;
   // The last layout chosen, offered again next time.
   TLayoutOptions FLayoutOptions;

@@ -5,6 +5,7 @@
 
 #include "diagram/view/Diagram.h"
 #include "editor/window/EditorActions.h"
+#include "editor/window/EditorImport.h"
 #include "editor/window/EditorQuestions.h"
 #include "editor/window/FileErrors.h"
 
@@ -16,6 +17,7 @@ void TdmDgrEditorActions::NewDiagram() {
     return;
   FDiagram->CloseEditor(false);
   SetCurrentDiagramFileName(QString());
+  FImported = false;
   FDiagram->Clear(true);
   // The program's own view settings are not part of a document: they come back.
   if (OnDiagramCleared) OnDiagramCleared();
@@ -52,6 +54,8 @@ bool TdmDgrEditorActions::RestoreRecovered(const QString& ARecoveredFile, const 
   // The document belongs to its own file (or to none); it has not been saved there.
   FDiagram->SetDocumentFileName(AFileName);
   SetCurrentDiagramFileName(AFileName);
+  // Work recovered from an imported document still must not be saved over its original.
+  FImported = IsForeignDocumentName(AFileName);
   FNewDiagram = AFileName.isEmpty();
   SetModified(true);
   return true;
@@ -65,8 +69,11 @@ bool TdmDgrEditorActions::LoadDocument(const QString& AFileName) {
 }
 
 bool TdmDgrEditorActions::OpenFile(const QString& AFileName) {
+  if (!FDiagram) return false;
+  if (const std::optional<bool> imported = ImportForeign(AFileName)) return *imported;
   if (!LoadDocument(AFileName)) return false;
   SetCurrentDiagramFileName(AFileName);
+  FImported = false;
   SetModified(false);
   FNewDiagram = false;
   if (OnDocumentNamed) OnDocumentNamed(AFileName);
@@ -76,6 +83,7 @@ bool TdmDgrEditorActions::OpenFile(const QString& AFileName) {
 bool TdmDgrEditorActions::SaveTo(const QString& AFileName) {
   // The file is replaced atomically: a failed save keeps what was on disk.
   if (!RunFileTask(Questions(), TFileTask::Save, AFileName, [&] { FDiagram->SaveToFile(AFileName); })) return false;
+  FImported = false;
   SetCurrentDiagramFileName(AFileName);
   SetModified(false);
   FNewDiagram = false;
@@ -95,7 +103,7 @@ bool TdmDgrEditorActions::SaveDiagram() {
   if (!FDiagram) return false;
   FDiagram->CloseEditor(true);
   if (SavedByProgram()) return true;
-  if (FCurrentDiagramFileName.isEmpty()) return SaveDiagramAs();
+  if (FCurrentDiagramFileName.isEmpty() || FImported) return SaveDiagramAs();
   return SaveTo(FCurrentDiagramFileName);
 }
 
@@ -103,9 +111,19 @@ bool TdmDgrEditorActions::SaveDiagramAs() {
   if (!FDiagram) return false;
   FDiagram->CloseEditor(true);
   if (SavedByProgram()) return true;
-  const std::optional<QString> name = Questions().ChooseSaveFile(FCurrentDiagramFileName);
+  // An imported document is offered its original's name as a .dgr beside it.
+  const std::optional<QString> name =
+      Questions().ChooseSaveFile(FImported ? DiagramNameFor(FCurrentDiagramFileName) : FCurrentDiagramFileName);
   if (!name) return false;
-  return SaveTo(WithDiagramExtension(*name));
+  const QString target = WithDiagramExtension(*name);
+  if (FImported && QFileInfo(target) == QFileInfo(FCurrentDiagramFileName)) {
+    // Writing a .dgr over the original would leave its editor with a file it cannot read.
+    Questions().ShowError(QStringLiteral("\u2018%1\u2019 is the file this diagram was imported from. Save it under a "
+                                         "name ending in .dgr instead.")
+                              .arg(QFileInfo(target).fileName()));
+    return false;
+  }
+  return SaveTo(target);
 }
 
 bool TdmDgrEditorActions::CanClose() {

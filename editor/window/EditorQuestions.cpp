@@ -17,7 +17,8 @@ const QString DiagramFilter = QStringLiteral("Diagram files (*.dgr);;All files (
 // Qt's own dialogs rather than the desktop's: they behave the same everywhere, keep the
 // title, and the end-to-end tests can find them by it.
 std::optional<QString> RunFileDialog(QWidget* AParent, QFileDialog::AcceptMode AMode, const QString& AInitial) {
-  QFileDialog dialog(AParent, DialogTitle, AInitial, DiagramFilter);
+  QFileDialog dialog(AParent, DialogTitle, AInitial,
+                     AMode == QFileDialog::AcceptOpen ? OpenFileFilter() : DiagramFilter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(AMode);
   dialog.setFileMode(AMode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -4,6 +4,7 @@
 // a test can script the answers and an embedding program can put its own dialogs in.
 // An implementation needs only the pure functions; the others fall back on them.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "layout/LayoutOptions.h"
@@ -41,6 +42,16 @@ class IEditorQuestions {
   virtual void ShowFailure(const QString& AMessage, const QString& ADetail) {
     ShowError(ADetail.isEmpty() ? AMessage : AMessage + QStringLiteral("\n\n") + ADetail);
   }
+  // Which page of AFileName (a file of another editor) to open, from APages' names; its
+  // index, or nothing when the user cancelled. The first page unless overridden.
+  virtual std::optional<int> ChoosePage(const QString& AFileName, const QStringList& APages) {
+    (void)AFileName;
+    (void)APages;
+    return 0;
+  }
+  // Something the user should know that went only partly well, with the particulars in an
+  // expandable part. Shown as an error unless overridden, so it is never lost.
+  virtual void ShowNotes(const QString& AMessage, const QString& ADetail) { ShowFailure(AMessage, ADetail); }
 };
 
 // The Qt dialogs, parented to a window.
@@ -57,6 +68,9 @@ class TQtEditorQuestions : public IEditorQuestions {
   std::optional<TLayoutOptions> ChooseLayout(const TLayoutOptions& AInitial) override;
   void ShowError(const QString& AMessage) override;
   void ShowFailure(const QString& AMessage, const QString& ADetail) override;
+  // ImportQuestions.cpp
+  std::optional<int> ChoosePage(const QString& AFileName, const QStringList& APages) override;
+  void ShowNotes(const QString& AMessage, const QString& ADetail) override;
 
  private:
   QWidget* FParent;
@@ -64,5 +78,8 @@ class TQtEditorQuestions : public IEditorQuestions {
 
 // A saved document's name: ".dgr" appended when the name has no extension.
 QString WithDiagramExtension(const QString& AFileName);
+// The open dialog's filters (ImportQuestions.cpp): every readable kind of file together,
+// then the program's own documents, each format that can be imported, and all files.
+QString OpenFileFilter();
 
 }  // namespace tarnwick

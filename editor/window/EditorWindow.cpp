@@ -103,6 +103,8 @@ void TfmDiagramEditor::Construct() {
   };
   FActions->OnQuit = [this] { close(); };
   FActions->OnExport = [this] { Export(); };
+  // Stays until the next message: the user should see what the import approximated.
+  FActions->OnImported = [this](const QString& ANote) { statusBar()->showMessage(ANote); };
 
   // Left in the status bar, where status tips show over it for a moment.
   FInsertHint = new QLabel(this);

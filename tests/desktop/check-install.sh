@@ -67,4 +67,7 @@ grep -qF '*.dgr' "$prefix/share/mime/globs2"
 for sig in 'object ' 'TPF0'; do
   grep -qaF "$sig" "$prefix/share/mime/magic" || { echo "magic for '$sig' not compiled"; exit 1; }
 done
+# The draw.io type, which the desktop does not define itself, is compiled with its glob.
+[ -f "$prefix/share/mime/application/vnd.jgraph.mxfile.xml" ] || { echo "draw.io mime type not compiled"; exit 1; }
+grep -qF '*.drawio' "$prefix/share/mime/globs2" || { echo "*.drawio glob not compiled"; exit 1; }
 echo "desktop integration installed and valid"
