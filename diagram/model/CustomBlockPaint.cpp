@@ -12,6 +12,7 @@
 #include "diagram/model/DiagramHost.h"
 #include "diagram/model/Gradient.h"
 #include "diagram/model/Shadow.h"
+#include "diagram/model/TextCells.h"
 #include "diagram/model/TextCellPainter.h"
 #include "graphics/DgrBlockDrawer.h"
 #include "graphics/DgrPath.h"
@@ -337,7 +338,10 @@ void TCustomDiagramBlock::DrawHandles(const TDiagramDrawInfo& AInfo) {
     SetupDrawer(&d);
     const TSquare r = d.GetCurRect();
     d.DrawRotRect(r.Left, r.Top, r.Right, r.Bottom);
-    if (CanRotate() && !groupSelection)
+    // The stem to the rotation handle goes with the handle while the text is typed over.
+    const TTextCell* edited = host->CellCoveredByEditor();
+    const bool editedHere = edited && edited->GetDControl() == this;
+    if (CanRotate() && !groupSelection && !editedHere)
       if (TStretchHandle* rotate = GetHandles()->RotateHandle()) {
         const TPoint a = DotToPoint(host->ClientToCanvas(GetRotationCenterPoint()));
         const TPoint b = DotToPoint(host->ClientToCanvas(GetHandlePoint(rotate)));
