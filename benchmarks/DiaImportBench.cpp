@@ -3,7 +3,8 @@
 // last back to the first), the whole file gzip-compressed as Dia saves it. The time covers
 // the whole import of the file's bytes: unpacking, reading the XML, mapping the objects
 // and building the blocks and anchored lines on a fresh diagram; peak_MB is the most the
-// import had allocated at once, the file's bytes and the empty diagram aside.
+// import had allocated at once, the file's bytes and the empty diagram aside. A second
+// benchmark times the reader alone.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -11,6 +12,7 @@
 
 #include "AllocationCounter.h"
 #include "blocks/BlockSets.h"
+#include "diagram/lines/CustomLine.h"
 #include "diagram/view/Diagram.h"
 #include "interop/Formats.h"
 
@@ -102,7 +104,7 @@ void BM_ImportCompressedDia(benchmark::State& state) {
   const QByteArray file = LargeDiaFile();
   const interop::TFileFormat& format = DiaFormat();
   int64_t peak = 0;
-  int blocks = 0, lines = 0;
+  int blocks = 0, lines = 0, anchored = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto form = MakeOwned<TComponent>(nullptr);
@@ -115,14 +117,33 @@ void BM_ImportCompressedDia(benchmark::State& state) {
     peak = std::max(peak, bench::PeakBytes() - before);
     blocks = diagram->BlockCount();
     lines = diagram->LinkCount();
+    // Lines glued at both ends: the benchmark measures connected lines, not loose ones.
+    anchored = 0;
+    for (int i = 0; i < lines; ++i)
+      if (auto* line = dynamic_cast<TCustomDiagramLine*>(diagram->GetLinks(i));
+          line && line->GetSourceLinkPoint()->GetAnchor() && line->GetTargetLinkPoint()->GetAnchor())
+        ++anchored;
     form.reset();
     state.ResumeTiming();
   }
   state.counters["file_KB"] = double(file.size()) / 1e3;
   state.counters["blocks"] = blocks;
   state.counters["lines"] = lines;
+  state.counters["anchored"] = anchored;
   state.counters["peak_MB"] = double(peak) / 1e6;
 }
 BENCHMARK(BM_ImportCompressedDia)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reader alone (unpacking, XML, mapping to the neutral model), without building any
+// controls: the difference to the whole import is the time the diagram's own calls take.
+void BM_ReadCompressedDia(benchmark::State& state) {
+  const QByteArray file = LargeDiaFile();
+  const interop::TFileFormat& format = DiaFormat();
+  for (auto _ : state) {
+    interop::TImportReport report;
+    benchmark::DoNotOptimize(format.Reader->Read(file, {}, report));
+  }
+}
+BENCHMARK(BM_ReadCompressedDia)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
