@@ -96,7 +96,11 @@ void TfmDiagramEditor::Construct() {
   SetQuestions(nullptr);
   FActions->SetDiagram(FDiagram);
   FActions->PrepareDiagram();
-  FActions->OnFileNameChanged = [this] { UpdateCaption(); };
+  FActions->OnFileNameChanged = [this] {
+    // A note about the document before (what an import approximated) no longer applies.
+    statusBar()->clearMessage();
+    UpdateCaption();
+  };
   FActions->OnModified = [this] {
     UpdateStatus();
     UpdateCaption();

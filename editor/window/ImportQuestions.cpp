@@ -46,8 +46,8 @@ std::optional<int> TQtEditorQuestions::ChoosePage(const QString& AFileName, cons
   bool ok = false;
   const QString chosen = QInputDialog::getItem(
       FParent, QStringLiteral("Open page"),
-      QStringLiteral("%1 has %2 pages. Which one do you want to open?").arg(AFileName).arg(rows.size()), rows, 0, false,
-      &ok);
+      QStringLiteral("\u2018%1\u2019 has %2 pages. Which one do you want to open?").arg(AFileName).arg(rows.size()),
+      rows, 0, false, &ok);
   if (!ok) return std::nullopt;
   const int index = rows.indexOf(chosen);
   return index < 0 ? std::nullopt : std::optional<int>(index);
