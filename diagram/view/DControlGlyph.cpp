@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagram/lines/CustomLine.h"
 #include "diagram/model/CustomBlock.h"
 #include "diagram/model/DiagramBlock.h"
 #include "diagram/model/RegDControls.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Math.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/ColorUtils.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Picture.h"
 
@@ -27,6 +29,8 @@ namespace {
 // The background of drawn glyphs and so their transparent colour: a colour no control
 // paints by default, so neither white fills nor black outlines turn see-through.
 constexpr TColor GlyphBackground = 0x00FF00FF;  // magenta, 0x00BBGGRR
+// The side of the square a line is inserted into, in diagram units.
+constexpr int LineGlyphUnits = 40;
 
 QHash<QString, QImage>& GlyphResources() {
   static QHash<QString, QImage> resources;
@@ -88,23 +92,34 @@ bool FindGlyphResource(const QString& AName, TBitmap& AGlyph) {
   return false;
 }
 
-bool DrawDControlGlyph(const TClassInfo& AClass, TBitmap& AGlyph, int AScale) {
-  AScale = std::clamp(AScale, 1, 4);
-  if (!AClass.CanCreate() || !AClass.InheritsFrom(TDiagramControl::StaticClassInfo())) return false;
+namespace {
+
+// Paints an instance of AClass APixels square over ABackground; a null image when the class
+// makes no control or cannot paint.
+QImage PaintGlyph(const TClassInfo& AClass, const QString& AControlID, int APixels, TColor ABackground) {
+  if (!AClass.CanCreate() || !AClass.InheritsFrom(TDiagramControl::StaticClassInfo())) return {};
   try {
     // The control is placed and painted the way a user's insertion and an image export
     // would, on a diagram of its own that takes it along when it goes.
     TOwned<TdvDiagram> diagram = MakeOwned<TdvDiagram>(nullptr);
-    diagram->SetExportBackgroundColor(GlyphBackground);
-    TDiagramControl* control = diagram->CreateDControl(&AClass, QString());
-    if (!control) return false;
+    diagram->SetExportBackgroundColor(ABackground);
+    TDiagramControl* control = diagram->CreateDControl(&AClass, AControlID);
+    if (!control) return {};
+    // A line is drawn longer than the glyph's side and painted smaller, so its arrow heads
+    // (15 units, about the glyph's side) keep the proportions they have on a diagram and
+    // leave the line, its dashes and its route in view.
+    const int units = control->IsLine() ? LineGlyphUnits : DControlGlyphSize;
+    const double scale = double(APixels) / units;
     // A margin keeps the outline off the edges, so the bottom-left pixel is background.
-    // Lines rise from bottom left to top right, blocks fill the square.
+    // Lines rise from bottom left to top right through the middles of pixels, so their
+    // upright and level runs are sharp; blocks fill the square.
+    const int margin = std::max(1, APixels / 8);
+    const double nearEnd = (margin + 0.5) / scale, farEnd = (APixels - 1 - margin + 0.5) / scale;
     TControlInsertInfo info;
     info.Diagram = diagram.get();
     info.Action = iaInserted;
-    info.P1 = control->IsLine() ? TDot{3, 20} : TDot{3, 3};
-    info.P2 = control->IsLine() ? TDot{20, 3} : TDot{20, 20};
+    info.P1 = control->IsLine() ? TDot{nearEnd, farEnd} : TDot{3, 3};
+    info.P2 = control->IsLine() ? TDot{farEnd, nearEnd} : TDot{20, 20};
     auto* block = dynamic_cast<TCustomDiagramBlock*>(control);
     if (block) {
       // A block keeps the proportions it is inserted with, so a wide shape (a terminal's
@@ -129,44 +144,81 @@ bool DrawDControlGlyph(const TClassInfo& AClass, TBitmap& AGlyph, int AScale) {
     control->SetSelected(false);
     // A line's labels (a stereotype, say) would be a smudge at this size; its arrows and
     // pen tell the kinds apart.
-    if (control->IsLine())
+    if (control->IsLine()) {
       if (TTextCells* cells = control->GetTextCells())
         for (int i = 0; i < cells->Count(); ++i) cells->GetItems(i)->SetVisible(false);
+      // Painted smaller, the pen keeps at least a pixel's width, or the line would fade.
+      if (auto* line = dynamic_cast<TCustomDiagramLine*>(control))
+        line->GetPen()->SetWidth(std::max(line->GetPen()->GetWidth(), static_cast<int>(std::ceil(1 / scale))));
+    }
 
     // A control that sizes itself (to its text, say) may not fit the square: it is drawn
     // whole and scaled down. Nearest pixels keep the background colour exact, so it stays
     // transparent.
     const TSquare r = control->SurroundRect();
-    const int side = std::clamp(static_cast<int>(std::ceil(std::max(r.Right, r.Bottom))) + 3, DControlGlyphSize,
-                                8 * DControlGlyphSize);
-    // A larger scale paints the diagram zoomed, so lines and text are drawn at the finer
-    // pixels rather than blown up.
-    if (AScale > 1) diagram->SetZoom(100 * AScale);
-    const int glyph = DControlGlyphSize * AScale;
-    QImage image(side * AScale, side * AScale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(255, 0, 255));
+    const int side = std::clamp(static_cast<int>(std::ceil(std::max(r.Right, r.Bottom))) + 3, units, 8 * units);
+    // The diagram is painted zoomed to the glyph's pixels, so lines and text are drawn at
+    // the pixels they show at rather than blown up or squeezed.
+    diagram->SetZoom(static_cast<int>(Round(100 * scale)));
+    const int pixels = static_cast<int>(std::ceil(side * scale));
+    const QColor background = ColorToQColor(ABackground);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
     {
       QPainter painter(&image);
       TCanvas canvas(&painter);
       diagram->PaintAs(canvas, psBitmap, TDot{0, 0});
     }
-    if (side > DControlGlyphSize) {
+    if (side > units) {
       // Scaled into the square less a one-pixel frame, so the corner pixel that names the
       // transparent colour is background whatever the control draws at its edges.
+      const int frame = std::max(1, APixels / DControlGlyphSize);
       const QImage scaled =
-          image.scaled(glyph - 2 * AScale, glyph - 2 * AScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-      image = QImage(glyph, glyph, QImage::Format_ARGB32_Premultiplied);
-      image.fill(QColor(255, 0, 255));
+          image.scaled(APixels - 2 * frame, APixels - 2 * frame, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      image = QImage(APixels, APixels, QImage::Format_ARGB32_Premultiplied);
+      image.fill(background);
       QPainter framed(&image);
-      framed.drawImage(AScale, AScale, scaled);
+      framed.drawImage(frame, frame, scaled);
     }
-    AGlyph.SetImage(image);
-    MakeTransparent(AGlyph);
-    return true;
+    return image.copy(0, 0, APixels, APixels);
   } catch (const Exception&) {
     // A control that cannot be made or painted alone gets the generic glyph instead.
-    return false;
+    return {};
   }
+}
+
+}  // namespace
+
+bool DrawDControlGlyph(const TClassInfo& AClass, TBitmap& AGlyph, int AScale, const QString& AControlID) {
+  AScale = std::clamp(AScale, 1, 4);
+  const QImage image = PaintGlyph(AClass, AControlID, DControlGlyphSize * AScale, GlyphBackground);
+  if (image.isNull()) return false;
+  AGlyph.SetImage(image);
+  MakeTransparent(AGlyph);
+  return true;
+}
+
+QImage DrawDControlGlyphImage(const TClassInfo& AClass, const QString& AControlID, int APixels) {
+  if (APixels < 1) return {};
+  // Painted once over white and once over black: where the two differ the glyph lets the
+  // background through, by as much as they differ.
+  const QImage white = PaintGlyph(AClass, AControlID, APixels, clWhite).convertToFormat(QImage::Format_ARGB32);
+  const QImage black = PaintGlyph(AClass, AControlID, APixels, clBlack).convertToFormat(QImage::Format_ARGB32);
+  if (white.isNull() || black.isNull() || white.size() != black.size()) return {};
+  QImage result(white.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < result.height(); ++y) {
+    const auto* w = reinterpret_cast<const QRgb*>(white.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(black.constScanLine(y));
+    auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < result.width(); ++x) {
+      const int through = std::max({qRed(w[x]) - qRed(b[x]), qGreen(w[x]) - qGreen(b[x]), qBlue(w[x]) - qBlue(b[x])});
+      const int alpha = std::clamp(255 - through, 0, 255);
+      // Over black the colour shows premultiplied by its cover.
+      const auto unpremultiply = [alpha](int AValue) { return alpha ? std::min(255, AValue * 255 / alpha) : 0; };
+      out[x] = qRgba(unpremultiply(qRed(b[x])), unpremultiply(qGreen(b[x])), unpremultiply(qBlue(b[x])), alpha);
+    }
+  }
+  return result;
 }
 
 void GetDControlGlyph(const TRegDControl* AEntry, TBitmap& AGlyph, int AScale) {
@@ -180,7 +232,7 @@ void GetDControlGlyph(const TRegDControl* AEntry, TBitmap& AGlyph, int AScale) {
     if (FindThenMakeTransparent(QStringLiteral("BLK_") + AEntry->GetDControlID(), AGlyph)) return;
     if (const TClassInfo* cls = AEntry->GetDControlClass()) {
       if (FindThenMakeTransparent(QStringLiteral("BLK_") + cls->ClassName(), AGlyph)) return;
-      if (DrawDControlGlyph(*cls, AGlyph, AScale)) return;
+      if (DrawDControlGlyph(*cls, AGlyph, AScale, AEntry->GetDControlID())) return;
     }
   }
   if (FindThenMakeTransparent(QStringLiteral("BLK_TCUSTOMDIAGRAMBLOCK"), AGlyph)) return;

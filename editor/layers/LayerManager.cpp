@@ -78,8 +78,8 @@ class TLayerListView : public QTreeWidget {
     // Taken before the base class chooses the row.
     FSecondClick = item && plain && column == TDgrLayerManager::colName && !focusing && hasFocus() &&
                    item->isSelected() && currentItem() == item;
-    FRenameIndex = FSecondClick ? QPersistentModelIndex(indexFromItem(item, TDgrLayerManager::colName))
-                                : QPersistentModelIndex();
+    FRenameIndex =
+        FSecondClick ? QPersistentModelIndex(indexFromItem(item, TDgrLayerManager::colName)) : QPersistentModelIndex();
     QTreeWidget::mousePressEvent(AEvent);
   }
   void mouseReleaseEvent(QMouseEvent* AEvent) override {

@@ -1,11 +1,13 @@
 #include "editor/palette/PaletteGlyphs.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QStyle>
 
 #include "diagram/view/DControlGlyph.h"
+#include "diagram/lines/CustomLine.h"
 #include "diagram/model/RegDControls.h"
 #include "platform/core/ClassInfo.h"
 #include "platform/gui/Bitmap.h"
@@ -34,6 +36,33 @@ QPixmap GlyphPixmap(const TRegDControl* AEntry, int AScale) {
   return pixmap;
 }
 
+// A line's glyph is drawn, not named, and it shows thin strokes: it is painted afresh at
+// each size it shows at (the menu's small icons as well as the bars' glyphs) with its
+// edges see-through, since a glyph shrunk from the bar's size would blur the dashes and
+// arrow heads that tell the line kinds apart.
+bool DrawnLine(const TRegDControl* AEntry) {
+  const TClassInfo* cls = AEntry ? AEntry->GetDControlClass() : nullptr;
+  if (!cls || !cls->InheritsFrom(TCustomDiagramLine::StaticClassInfo())) return false;
+  if (AEntry->GetUseGlyph() && !AEntry->GetGlyph()->GetEmpty()) return false;
+  TBitmap named;
+  return !FindGlyphResource(QStringLiteral("BLK_") + AEntry->GetDControlID(), named) &&
+         !FindGlyphResource(QStringLiteral("BLK_") + cls->ClassName(), named);
+}
+
+QIcon LineIcon(const TRegDControl* AEntry, int AFinest) {
+  QIcon icon;
+  const int menu = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+  for (int scale = 1; scale <= AFinest; ++scale)
+    for (const int size : {menu, int(DControlGlyphSize)}) {
+      QImage image = DrawDControlGlyphImage(*AEntry->GetDControlClass(), AEntry->GetDControlID(), size * scale);
+      if (image.isNull()) return {};
+      QPixmap pixmap = QPixmap::fromImage(image);
+      pixmap.setDevicePixelRatio(scale);
+      icon.addPixmap(pixmap);
+    }
+  return icon;
+}
+
 }  // namespace
 
 QIcon PaletteIcon(const TRegDControl* AEntry) {
@@ -50,9 +79,14 @@ QIcon PaletteIcon(const TRegDControl* AEntry) {
                              : QString();
   if (const auto found = cache.constFind(key); !ownPicture && found != cache.constEnd()) return *found;
   QIcon icon;
+  const int finest = qApp && qApp->devicePixelRatio() > 1 ? 2 : 1;
+  if (DrawnLine(AEntry)) icon = LineIcon(AEntry, finest);
+  if (!icon.isNull()) {
+    cache.insert(key, icon);
+    return icon;
+  }
   // On a dense screen both densities: Qt picks the one matching the screen the palette
   // is on. The finer one costs four times the drawing, so only where it shows.
-  const int finest = qApp && qApp->devicePixelRatio() > 1 ? 2 : 1;
   for (int scale = 1; scale <= finest; ++scale)
     if (const QPixmap pixmap = GlyphPixmap(AEntry, scale); !pixmap.isNull()) icon.addPixmap(pixmap);
   if (!ownPicture) cache.insert(key, icon);

@@ -6,16 +6,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <map>
 #include <set>
 
 #include "EditorFixture.h"
+#include "diagram/model/Gradient.h"
 #include "diagram/model/Layers.h"
 #include "diagram/model/RegDControls.h"
 #include "diagram/model/Shadow.h"
-#include "diagram/model/Gradient.h"
 #include "diagram/view/DiagramMemo.h"
 #include "editor/layers/LayerManager.h"
 #include "editor/palette/DiagramButtons.h"
@@ -42,7 +44,8 @@ struct NewcomerLook : TEditorFixture {
   QWidget* View() const { return D()->GetHandle(); }
   static bool Dark(QRgb C) { return qGray(C) < 110; }
   static bool Near(QRgb A, QColor B) {
-    return std::abs(qRed(A) - B.red()) < 40 && std::abs(qGreen(A) - B.green()) < 40 && std::abs(qBlue(A) - B.blue()) < 40;
+    return std::abs(qRed(A) - B.red()) < 40 && std::abs(qGreen(A) - B.green()) < 40 &&
+           std::abs(qBlue(A) - B.blue()) < 40;
   }
   static int Count(const QImage& AImage, const QRect& ARect, const std::function<bool(QRgb)>& APred) {
     int n = 0;
@@ -116,6 +119,23 @@ TEST_F(NewcomerLook, F2OpensAFramedEditorWithAVisibleCaretAndSelectionAndNoRotat
     const TDot at = D()->ClientToCanvas(h->DiagramPoint());
     const QRect around(int(at.X) - 3, int(at.Y) - 3, 7, 7);
     EXPECT_EQ(Count(shot, around, Dark), 0) << "handle style " << h->GetStyle();
+  }
+  // Nor the dotted stem that joins them, between the handles it runs past.
+  {
+    QRect stem;
+    for (int i = 0; i < block->GetHandles()->Count(); ++i) {
+      TStretchHandle* h = block->GetHandles()->GetItems(i);
+      if (h->GetStyle() != hsRotCenter && h->GetStyle() != hsRotate) continue;
+      const TDot at = D()->ClientToCanvas(h->DiagramPoint());
+      stem |= QRect(int(at.X) - 1, int(at.Y), 3, 1);
+    }
+    QImage away = shot;
+    for (int i = 0; i < block->GetHandles()->Count(); ++i) {
+      const TDot at = D()->ClientToCanvas(block->GetHandles()->GetItems(i)->DiagramPoint());
+      QPainter(&away).fillRect(QRect(int(at.X) - 6, int(at.Y) - 6, 13, 13), Qt::white);
+    }
+    EXPECT_EQ(Count(away, stem, [](QRgb p) { return qGreen(p) > 180 && qRed(p) < 90 && qBlue(p) < 90; }), 0)
+        << "no rotation stem over the text";
   }
 
   // Shift+Left selects: the selected letters are on the highlight, and stay so when the
@@ -257,7 +277,8 @@ TEST_F(NewcomerLook, SelectorsShowTheirValuesAndReadableLabelledSamples) {
   EXPECT_FALSE(fresh.MainButton()->icon().isNull());
 
   // The line style and width panels: every item has a name and a sample drawn wide.
-  for (TDgrCustomSelector* selector : {static_cast<TDgrCustomSelector*>(s.LineStyle), static_cast<TDgrCustomSelector*>(s.LineWidth)}) {
+  for (TDgrCustomSelector* selector :
+       {static_cast<TDgrCustomSelector*>(s.LineStyle), static_cast<TDgrCustomSelector*>(s.LineWidth)}) {
     QTest::mouseClick(selector->ArrowButton(), Qt::LeftButton);
     ASSERT_TRUE(selector->PanelOpen());
     for (int i = 0; i < selector->Panel()->ItemCount(); ++i) {
@@ -269,6 +290,37 @@ TEST_F(NewcomerLook, SelectorsShowTheirValuesAndReadableLabelledSamples) {
   }
   EXPECT_EQ(s.LineStyle->Panel()->ItemButton(3)->text(), "Dash Dot");
   EXPECT_EQ(s.LineWidth->Panel()->ItemButton(2)->text(), "3 pt");
+}
+
+// The line kinds of the menu, at the size the menu shows them, are told apart by their
+// arrow heads and dashes: kinds made by one class that differ in those differ in pixels.
+TEST_F(NewcomerLook, LineKindsThatDifferInArrowOrDashHaveDistinctGlyphsAtMenuSize) {
+  TDiagramToolBar* bar = Window.LineBar();
+  ASSERT_TRUE(bar->DropDownMenu());
+  const int size = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+  std::map<QString, QImage> glyphs;
+  for (QAction* a : bar->DropDownMenu()->actions())
+    if (!a->isSeparator() && !glyphs.count(a->text()))
+      glyphs[a->text()] = a->icon().pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+  // A hollow triangle, a dashed open arrow with a side-line route, a solid open arrow, a
+  // dashed open arrow on a straight line, a filled arrow, half an arrow, no arrow.
+  const QStringList kinds{"Generalization", "Dependency",       "Control Flow", "Object Flow",
+                          "Message (call)", "Message (async.)", "Communicates"};
+  for (const QString& kind : kinds) {
+    ASSERT_TRUE(glyphs.count(kind)) << kind.toStdString();
+    const QImage& glyph = glyphs[kind];
+    EXPECT_EQ(glyph.size(), QSize(size, size)) << kind.toStdString();
+    // Drawn at that size on a see-through ground, not shrunk from the bar's glyph.
+    EXPECT_EQ(qAlpha(glyph.pixel(0, glyph.height() - 1)), 0) << kind.toStdString();
+    int inked = 0;
+    for (int y = 0; y < glyph.height(); ++y)
+      for (int x = 0; x < glyph.width(); ++x) inked += qAlpha(glyph.pixel(x, y)) > 128;
+    EXPECT_GE(inked, size / 2) << kind.toStdString() << " is nearly blank";
+  }
+  for (int i = 0; i < kinds.size(); ++i)
+    for (int j = i + 1; j < kinds.size(); ++j)
+      EXPECT_NE(glyphs[kinds[i]], glyphs[kinds[j]])
+          << kinds[i].toStdString() << " looks like " << kinds[j].toStdString();
 }
 
 // ---- Layers ----
