@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "editor/layout/LayoutDialog.h"
+#include "editor/window/FileDialogFit.h"
 
 namespace tarnwick {
 
@@ -25,6 +26,7 @@ std::optional<QString> RunFileDialog(QWidget* AParent, QFileDialog::AcceptMode A
   // The "All files" filter would otherwise keep a typed name without its extension.
   if (AMode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(QStringLiteral("dgr"));
   if (!AInitial.isEmpty()) dialog.selectFile(AInitial);
+  FitFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }
@@ -82,12 +84,13 @@ std::optional<QString> TQtEditorQuestions::ChoosePictureFile() {
   QStringList patterns;
   for (const QByteArray& format : QImageReader::supportedImageFormats())
     patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-  const QString name = QFileDialog::getOpenFileName(
-      FParent, QStringLiteral("Select picture file"), QString(),
-      QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' '))), nullptr,
-      QFileDialog::DontUseNativeDialog);
-  if (name.isEmpty()) return std::nullopt;
-  return name;
+  QFileDialog dialog(FParent, QStringLiteral("Select picture file"), QString(),
+                     QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' '))));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  FitFileDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
 }
 
 std::optional<TLayoutOptions> TQtEditorQuestions::ChooseLayout(const TLayoutOptions& AInitial) {
@@ -101,6 +104,7 @@ std::optional<QString> TQtEditorQuestions::ChooseExportFile(const QString& AInit
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("png"));
   dialog.selectFile(AInitial);
+  FitFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }

@@ -6,12 +6,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <functional>
 
 #include "EditorFixture.h"
 #include "diagram/model/Gradient.h"
@@ -28,6 +37,7 @@
 #include "editor/printing/PageSetupDialog.h"
 #include "editor/printing/PreviewWindow.h"
 #include "editor/printing/PrintDialog.h"
+#include "editor/window/EditorQuestions.h"
 #include "tests/diagram/printing/FakePrinterBackend.h"
 
 using namespace tarnwick;
@@ -51,13 +61,18 @@ QStringList Clipped(QWidget& AWindow) {
   };
   for (QLabel* label : AWindow.findChildren<QLabel*>()) {
     if (!label->isVisibleTo(&AWindow) || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     if (label->wordWrap()) {
       if (label->height() < label->heightForWidth(label->width()))
-        found << name(label, label->text()) + QStringLiteral(": %1 high, needs %2").arg(label->height()).arg(label->heightForWidth(label->width()));
+        found << name(label, label->text()) + QStringLiteral(": %1 high, needs %2")
+                                                  .arg(label->height())
+                                                  .arg(label->heightForWidth(label->width()));
     } else if (label->fontMetrics().horizontalAdvance(Shown(label->text())) > room.width() ||
                label->width() < label->minimumSizeHint().width()) {
-      found << name(label, label->text()) + QStringLiteral(": %1 wide, needs %2").arg(room.width()).arg(label->fontMetrics().horizontalAdvance(Shown(label->text())));
+      found << name(label, label->text()) + QStringLiteral(": %1 wide, needs %2")
+                                                .arg(room.width())
+                                                .arg(label->fontMetrics().horizontalAdvance(Shown(label->text())));
     }
   }
   for (QAbstractButton* button : AWindow.findChildren<QAbstractButton*>()) {
@@ -94,6 +109,73 @@ void ShowAndCheck(QWidget& AWindow, const char* AWhat) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&AWindow));
   Check(AWindow, AWhat);
   AWindow.hide();
+}
+
+// What is cut in a file dialog's detailed list: a column narrower than its title with the
+// header's margins and sort mark or than one of its entries, or one running past the
+// list's right edge.
+QStringList CutColumns(QFileDialog& ADialog) {
+  QStringList found;
+  auto* view = ADialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!view || !view->isVisible()) return {QStringLiteral("no detailed list shown")};
+  QHeaderView* header = view->header();
+  for (int i = 0; i < header->count(); ++i) {
+    if (header->isSectionHidden(i)) continue;
+    const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
+    if (header->sectionSize(i) < header->sectionSizeHint(i))
+      found << QStringLiteral("column \"%1\": %2 wide, needs %3")
+                   .arg(title)
+                   .arg(header->sectionSize(i))
+                   .arg(header->sectionSizeHint(i));
+    // Every entry whole: the sizes, kinds and dates (and the short names of the folder the
+    // test makes) with the margins an item view keeps round its text, and the name's icon.
+    const QModelIndex root = view->rootIndex();
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int icon = i == 0 ? view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view) + margin : 0;
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+      const QString text = view->model()->index(row, i, root).data().toString();
+      const int needs = view->fontMetrics().horizontalAdvance(text) + margin + icon;
+      if (header->sectionSize(i) < needs)
+        found << QStringLiteral("column \"%1\": %2 wide, \"%3\" needs %4")
+                     .arg(title)
+                     .arg(header->sectionSize(i))
+                     .arg(text)
+                     .arg(needs);
+    }
+    // Only a dialog already as wide as the screen allows lets its list scroll sideways.
+    const bool screenWide = ADialog.width() >= ADialog.screen()->availableGeometry().width() * 9 / 10;
+    const int end = header->sectionViewportPosition(i) + header->sectionSize(i);
+    if (end > view->viewport()->width() && !screenWide)
+      found << QStringLiteral("column \"%1\" ends at %2, past the list's edge at %3")
+                   .arg(title)
+                   .arg(end)
+                   .arg(view->viewport()->width());
+  }
+  return found;
+}
+
+// Runs AOpen, which shows a modal file dialog, checks the dialog once its folder has been
+// read, and cancels it.
+void CheckFileDialog(const std::function<void()>& AOpen, const char* AWhat) {
+  SCOPED_TRACE(AWhat);
+  bool seen = false;
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible() || seen) return;
+    seen = true;
+    poll.stop();
+    // The folder is read by a thread; its sizes and dates come a moment later.
+    QTest::qWait(500);
+    const QStringList cut = CutColumns(*dialog);
+    EXPECT_TRUE(cut.isEmpty()) << AWhat << " at scale " << qgetenv("QT_SCALE_FACTOR").toStdString() << ":\n  "
+                               << cut.join(QStringLiteral("\n  ")).toStdString();
+    dialog->reject();
+  });
+  poll.start();
+  AOpen();
+  EXPECT_TRUE(seen) << AWhat << " showed no file dialog";
 }
 
 struct DialogLayout : TEditorFixture {};
@@ -159,4 +241,25 @@ TEST_F(DialogLayout, TheStyleLayoutAndLibraryItemDialogs) {
   ShowAndCheck(layout, "layout dialog");
   TfmLibItemEditor item(nullptr, &Window);
   ShowAndCheck(item, "library item editor");
+}
+
+TEST_F(DialogLayout, TheFileDialogsShowTheirColumnsWhole) {
+  // A folder with a document and a picture of everyday names, as the dialogs open in.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* name : {"Quarterly plan.dgr", "Logo.png"}) {
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(3000, 'x'));
+  }
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  TQtEditorQuestions questions(&Window);
+  const QString document = folder.filePath(QStringLiteral("Quarterly plan.dgr"));
+  CheckFileDialog([&] { questions.ChooseOpenFile(); }, "open dialog");
+  CheckFileDialog([&] { questions.ChooseSaveFile(document); }, "save dialog");
+  CheckFileDialog([&] { questions.ChooseExportFile(folder.filePath(QStringLiteral("Quarterly plan.png"))); },
+                  "export dialog");
+  CheckFileDialog([&] { questions.ChoosePictureFile(); }, "picture dialog");
+  QDir::setCurrent(before);
 }
