@@ -3,6 +3,7 @@
 #include <array>
 
 #include "blocks/uml/UmlLines.h"
+#include "diagram/lines/ArrowFill.h"
 #include "diagram/model/TextCells.h"
 #include "diagram/view/Diagram.h"
 #include "platform/core/Properties.h"
@@ -91,7 +92,7 @@ void StyleArrow(TLineArrow* AArrow, TArrowShape AShape, int AWidth, int AHeight,
   if (AWidth > 0) AArrow->SetWidth(AWidth);
   if (AHeight > 0) AArrow->SetHeight(AHeight);
   if (AHollow) {
-    AArrow->GetBrush()->SetColor(clWhite);
+    SetStyledArrowFill(AArrow, clWhite);
     AArrow->GetBrush()->SetStyle(bsSolid);
   }
 }

@@ -1,6 +1,7 @@
 #include "diagram/lines/LineArrow.h"
 
 #include "diagram/lines/ArrowFigure.h"
+#include "diagram/lines/ArrowFill.h"
 #include "diagram/lines/CustomLine.h"
 #include "diagram/model/DiagramHost.h"
 #include "geometry/Conversions.h"
@@ -16,20 +17,34 @@ namespace tarnwick {
 namespace {
 
 // A head's fill starts black, not the white a brush otherwise starts with, so a brush that
-// skipped its colour whenever it is white would bring a white (hollow-looking) head back
-// black from a file or an undo snapshot. This brush always writes its colour; a black head
-// writes exactly what it wrote before.
+// skipped its colour whenever it is white would bring a white head of a plain line back
+// black from a file or an undo snapshot. This brush also writes white unless the line's own
+// styling made the head white (a hollow head a reader gets back by building the line), so
+// documents that already round-tripped keep their bytes.
 class TArrowBrush : public TBrush {
   TARNWICK_CLASS(TArrowBrush)
+
+ public:
+  TColor StyledFill = clBlack;
 };
 
 }  // namespace
 
 const TClassInfo& TArrowBrush::StaticClassInfo() {
-  static const TClassInfo info("TBrush", &TBrush::StaticClassInfo(),
-                               {ColorProp("Color", &TBrush::GetColor, &TBrush::SetColor)},
-                               [](TComponent*) -> TPersistent* { return Create<TArrowBrush>(); });
+  static const TClassInfo info(
+      "TBrush", &TBrush::StaticClassInfo(),
+      {ColorProp("Color", &TBrush::GetColor, &TBrush::SetColor).StoredIf([](TPersistent& P) {
+        auto& brush = static_cast<TArrowBrush&>(P);
+        return brush.GetColor() != clWhite || brush.StyledFill != clWhite;
+      })},
+      [](TComponent*) -> TPersistent* { return Create<TArrowBrush>(); });
   return info;
+}
+
+void SetStyledArrowFill(TLineArrow* AArrow, TColor AColor) {
+  if (!AArrow) return;
+  AArrow->GetBrush()->SetColor(AColor);
+  static_cast<TArrowBrush*>(AArrow->GetBrush())->StyledFill = AColor;
 }
 
 const TClassInfo& TLineArrow::StaticClassInfo() {
@@ -78,10 +93,10 @@ void TLineArrow::RestoreDefaults() {
   SetHeight(10);
   FBrush->SetStyle(bsSolid);
   if (FDiagramLine && FDiagramLine->GetDiagram()) {
-    FBrush->SetColor(FDiagramLine->GetPen()->GetColor());
+    SetStyledArrowFill(this, FDiagramLine->GetPen()->GetColor());
     FPen->Assign(FDiagramLine->GetPen());
   } else {
-    FBrush->SetColor(clBlack);
+    SetStyledArrowFill(this, clBlack);
     FPen->SetColor(clBlack);
     FPen->SetStyle(psSolid);
   }
