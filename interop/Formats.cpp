@@ -70,6 +70,8 @@ TImportReport ImportDocument(TdvDiagram& ATarget, const TFileFormat& AFormat, co
     }
     throw;
   }
+  // Controls built inside the bracket may lie beyond what the scroll bars reached before.
+  ATarget.UpdateScrollRanges();
   return report;
 }
 

@@ -108,7 +108,13 @@ void TfmDiagramEditor::Construct() {
   FActions->OnQuit = [this] { close(); };
   FActions->OnExport = [this] { Export(); };
   // Stays until the next message: the user should see what the import approximated.
-  FActions->OnImported = [this](const QString& ANote) { statusBar()->showMessage(ANote); };
+  FActions->OnImported = [this](const QString& ANote) {
+    statusBar()->showMessage(ANote);
+    // After the window has its size (an import named on the command line comes first).
+    QTimer::singleShot(0, this, [this] {
+      if (FDiagram) ShowDrawing(*FDiagram);
+    });
+  };
 
   // Left in the status bar, where status tips show over it for a moment.
   FInsertHint = new QLabel(this);

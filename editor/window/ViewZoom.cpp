@@ -81,6 +81,27 @@ void FitDrawing(TdvDiagram& ADiagram) {
   Fit(ADiagram, content);
 }
 
+void ShowDrawing(TdvDiagram& ADiagram) {
+  const TSquare content = ADiagram.ContentBounds();
+  if (content.Right <= content.Left && content.Bottom <= content.Top) return;
+  ADiagram.UpdateScrollBars();
+  const QRectF area = DrawingArea(ADiagram);
+  const TDot from = ADiagram.ClientToCanvas(TDot{content.Left - FitMargin, content.Top - FitMargin});
+  const TDot to = ADiagram.ClientToCanvas(TDot{content.Right + FitMargin, content.Bottom + FitMargin});
+  if (to.X - from.X > area.width() || to.Y - from.Y > area.height()) {
+    FitDrawing(ADiagram);
+    return;
+  }
+  // Already whole in the window: leave the view as the user knows it.
+  if (from.X >= area.left() && from.Y >= area.top() && to.X <= area.right() && to.Y <= area.bottom()) return;
+  TDiagramScrollBar* horz = ADiagram.GetHorzScrollBar();
+  TDiagramScrollBar* vert = ADiagram.GetVertScrollBar();
+  horz->SetPosition(horz->GetPosition() + Round(from.X - area.left()));
+  vert->SetPosition(vert->GetPosition() + Round(from.Y - area.top()));
+  ADiagram.UpdateScrollBars();
+  ADiagram.RequestRedraw();
+}
+
 void FitPage(TdvDiagram& ADiagram) {
   const TPageGrid grid = ADiagram.CalcPageGrid(false);
   const double ratio = ADiagram.GetZoomRatio();

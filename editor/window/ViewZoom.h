@@ -19,6 +19,10 @@ void ZoomAbout(TdvDiagram& ADiagram, int AZoom, TPoint ACanvasPos);
 void ZoomWheelAboutMouse(TdvDiagram& ADiagram, std::function<void()> AZoomed = {});
 // Every control shown, with a small margin, as large as the window allows.
 void FitDrawing(TdvDiagram& ADiagram);
+// Scrolls the drawing into view: at the present zoom when it fits there, else fitted. A
+// document from another editor may lie far from the origin, where a window showing the
+// origin would look empty.
+void ShowDrawing(TdvDiagram& ADiagram);
 // The first printed page shown whole.
 void FitPage(TdvDiagram& ADiagram);
 
