@@ -31,13 +31,12 @@ class TArrowBrush : public TBrush {
 }  // namespace
 
 const TClassInfo& TArrowBrush::StaticClassInfo() {
-  static const TClassInfo info(
-      "TBrush", &TBrush::StaticClassInfo(),
-      {ColorProp("Color", &TBrush::GetColor, &TBrush::SetColor).StoredIf([](TPersistent& P) {
-        auto& brush = static_cast<TArrowBrush&>(P);
-        return brush.GetColor() != clWhite || brush.StyledFill != clWhite;
-      })},
-      [](TComponent*) -> TPersistent* { return Create<TArrowBrush>(); });
+  static const TClassInfo info("TBrush", &TBrush::StaticClassInfo(),
+                               {ColorProp("Color", &TBrush::GetColor, &TBrush::SetColor).StoredIf([](TPersistent& P) {
+                                 auto& brush = static_cast<TArrowBrush&>(P);
+                                 return brush.GetColor() != clWhite || brush.StyledFill != clWhite;
+                               })},
+                               [](TComponent*) -> TPersistent* { return Create<TArrowBrush>(); });
   return info;
 }
 

@@ -27,7 +27,8 @@ constexpr double ScreenShare = 0.9;
 
 class TFileDialogFitter : public QObject {
  public:
-  TFileDialogFitter(QFileDialog& ADialog, QTreeView& AView) : QObject(&ADialog), FDialog(&ADialog), FView(&AView) {
+  TFileDialogFitter(QFileDialog& ADialog, QTreeView& AView)
+      : QObject(&ADialog), FDialog(&ADialog), FDialogObject(&ADialog), FView(&AView) {
     ADialog.installEventFilter(this);
     // A folder's entries come by a thread, their sizes, kinds and dates after them: the
     // columns are fitted again once a burst of such news has passed.
@@ -46,7 +47,9 @@ class TFileDialogFitter : public QObject {
 
  protected:
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
-    if (AWatched == FDialog && AEvent->type() == QEvent::Show) Fit();
+    // Compared by type first: events still reach the filter while the dialog is being torn
+    // down, when it is no longer a file dialog to be looked at.
+    if (AEvent->type() == QEvent::Show && AWatched == static_cast<QObject*>(FDialogObject)) Fit();
     return QObject::eventFilter(AWatched, AEvent);
   }
 
@@ -130,7 +133,8 @@ class TFileDialogFitter : public QObject {
   }
 
   QTimer FRefit;
-  QPointer<QFileDialog> FDialog;
+  QPointer<QWidget> FDialog;
+  QObject* FDialogObject = nullptr;
   QPointer<QTreeView> FView;
 };
 

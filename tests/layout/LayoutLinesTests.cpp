@@ -135,6 +135,8 @@ std::string Document(TdvDiagram& D) {
 
 TEST_F(LayoutLines, OneUndoGivesBackThePositionsAndTheAnchors) {
   DrawTreeAnchoredBackwards(5);
+  // Reading the document back recreates the controls: they are found again by name.
+  const QString name = Lines[0]->GetName();
   {
     // Read back as an opened document is, so the history starts here.
     TMemoryStream s;
@@ -149,8 +151,6 @@ TEST_F(LayoutLines, OneUndoGivesBackThePositionsAndTheAnchors) {
     Diagram->Modified();
   }
   EXPECT_EQ(Diagram->NextUndoAction(), "layout");
-  // Undo and redo recreate the controls: they are found again by name.
-  const QString name = Lines[0]->GetName();
   const auto* line = static_cast<TCustomDiagramLine*>(Diagram->FindDControl(name));
   ASSERT_TRUE(line);
   EXPECT_EQ(line->GetSourceLinkPoint()->GetAnchorIndex(), kBottom);
