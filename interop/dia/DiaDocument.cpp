@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "interop/Formats.h"
+#include "interop/GuardedXml.h"
 #include "interop/Inflate.h"
 
 namespace tarnwick::interop::dia {
@@ -25,10 +26,7 @@ class TDocumentReader {
   // them can be used: a few lines of nested entities can stand for gigabytes of text.
   QXmlStreamReader::TokenType Next() {
     const auto token = FXml.readNext();
-    if (token == QXmlStreamReader::DTD && !FXml.entityDeclarations().isEmpty())
-      Fail(QStringLiteral("the document declares XML entities, which are not accepted"));
-    if (token == QXmlStreamReader::EntityReference) Fail(QStringLiteral("unknown entity &%1;").arg(FXml.name()));
-    if (FXml.hasError()) Fail(FXml.errorString());
+    if (const QString refused = RefusedToken(FXml, token); !refused.isEmpty()) Fail(refused);
     if (token == QXmlStreamReader::EndDocument) Fail(QStringLiteral("the document ends too early"));
     return token;
   }

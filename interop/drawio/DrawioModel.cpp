@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "interop/Formats.h"
+#include "interop/GuardedXml.h"
 #include "interop/drawio/DrawioContainer.h"
 
 namespace tarnwick::interop::drawio {
@@ -21,9 +22,7 @@ class TModelReader {
   // Reads the next token; DTDs with entities and XML errors stop the reading.
   QXmlStreamReader::TokenType Next() {
     const auto token = FXml.readNext();
-    if (token == QXmlStreamReader::DTD) RejectEntityDeclarations(int(FXml.entityDeclarations().size()), FXml.lineNumber());
-    if (token == QXmlStreamReader::EntityReference) Fail(QStringLiteral("unknown entity &%1;").arg(FXml.name()));
-    if (FXml.hasError()) Fail(FXml.errorString());
+    if (const QString refused = RefusedToken(FXml, token); !refused.isEmpty()) Fail(refused);
     return token;
   }
 
@@ -47,7 +46,9 @@ class TModelReader {
     return v;
   }
 
-  TDot Point(const QXmlStreamAttributes& A) { return TDot{Number(A, QLatin1String("x")), Number(A, QLatin1String("y"))}; }
+  TDot Point(const QXmlStreamAttributes& A) {
+    return TDot{Number(A, QLatin1String("x")), Number(A, QLatin1String("y"))};
+  }
 
   // At <mxGeometry>: its box, points and end points into ACell.
   void ReadGeometry(TCell& ACell) {
@@ -218,8 +219,7 @@ TDrawioPage ReadDrawioPage(const QByteArray& AXml, int APage) {
       if (u == QXmlStreamReader::EndElement) {
         --inner;
       } else if (u == QXmlStreamReader::Characters) {
-        if (text.size() + xml.text().size() > kMaxImportFileBytes)
-          reader.Fail(QStringLiteral("the page is too large"));
+        if (text.size() + xml.text().size() > kMaxImportFileBytes) reader.Fail(QStringLiteral("the page is too large"));
         text += xml.text();
       } else if (u == QXmlStreamReader::StartElement) {
         if (xml.name() == QLatin1String("mxGraphModel") && !read) {
