@@ -12,11 +12,11 @@
 
 #include "cli/Commands.h"
 #include "cli/ProcessMemory.h"
-#include "diagram/model/Layers.h"
-#include "diagram/model/TextCells.h"
 #include "diagram/lines/CustomLine.h"
 #include "diagram/model/CustomBlock.h"
+#include "diagram/model/Layers.h"
 #include "diagram/model/LinkPoints.h"
+#include "diagram/model/TextCells.h"
 #include "diagram/view/Diagram.h"
 #include "interop/Formats.h"
 #include "layout/AutoLayout.h"
@@ -76,16 +76,14 @@ struct TLoadedDiagram {
   }
 
   bool ImportForeign(const QString& FileName, const interop::TImportOptions& AOptions) {
-    QFile file(FileName);
-    if (file.size() > interop::kMaxImportFileBytes) return false;
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray data = file.readAll();
-    const interop::TFileFormat* format = interop::DetectFormat(data, FileName);
+    const QByteArray data = interop::ReadCandidate(FileName);
+    const interop::TFileFormat* format = data.isEmpty() ? nullptr : interop::DetectFormat(data, FileName);
     if (!format) return false;
     try {
       Import = interop::ImportDocument(*Diagram, *format, data, AOptions);
     } catch (const Exception& e) {
-      throw Exception(QStringLiteral("%1: not a readable %2 file: %3").arg(FileName, QLatin1String(format->ShortName), e.Message()));
+      throw Exception(QStringLiteral("%1: not a readable %2 file: %3")
+                          .arg(FileName, QLatin1String(format->ShortName), e.Message()));
     }
     Diagram->SetDocumentFileName(FileName);
     return true;
@@ -182,16 +180,18 @@ E OptionValue(const QString& AName, const QString& AValue, const std::pair<const
 void RunExport(const QStringList& Args) {
   static const std::pair<const char*, TExportSize> sizes[] = {
       {"standard", esStandard}, {"centered", esCentered}, {"netto", esNetto}, {"page", esPage}};
-  static const std::pair<const char*, TExportFormat> formats[] = {{"auto", efAuto}, {"bmp", efBMP}, {"png", efPNG},
-                                                                  {"wmf", efWMF},   {"emf", efWMF}, {"svg", efSVG},
-                                                                  {"pdf", efPDF}};
+  static const std::pair<const char*, TExportFormat> formats[] = {
+      {"auto", efAuto}, {"bmp", efBMP}, {"png", efPNG}, {"wmf", efWMF}, {"emf", efWMF}, {"svg", efSVG}, {"pdf", efPDF}};
   TExportSize size = esStandard;
   TExportFormat format = efAuto;
   for (int i = 2; i < Args.size(); i += 2) {
     if (i + 1 >= Args.size()) throw Exception(QStringLiteral("Missing value for %1").arg(Args[i]));
-    if (Args[i] == QLatin1String("--size")) size = OptionValue(Args[i], Args[i + 1], sizes);
-    else if (Args[i] == QLatin1String("--format")) format = OptionValue(Args[i], Args[i + 1], formats);
-    else throw Exception(QStringLiteral("Unknown option: %1").arg(Args[i]));
+    if (Args[i] == QLatin1String("--size"))
+      size = OptionValue(Args[i], Args[i + 1], sizes);
+    else if (Args[i] == QLatin1String("--format"))
+      format = OptionValue(Args[i], Args[i + 1], formats);
+    else
+      throw Exception(QStringLiteral("Unknown option: %1").arg(Args[i]));
   }
   TLoadedDiagram loaded(Args[0]);
   loaded.Diagram->ExportToFile(Args[1], format, size);

@@ -1,5 +1,7 @@
 #include "interop/Formats.h"
 
+#include <QFile>
+
 #include "diagram/view/Diagram.h"
 #include "diagram/view/UpdateGuard.h"
 #include "interop/ImportBuilder.h"
@@ -15,9 +17,11 @@ const drawio::TDrawioReader kDrawioReader;
 const dia::TDiaReader kDiaReader;
 
 const TFileFormat kFormats[] = {
-    {"draw.io diagram", "draw.io", {QStringLiteral("drawio.svg"), QStringLiteral("drawio.png"), QStringLiteral("drawio"),
-                                    QStringLiteral("xml")},
-     "application/vnd.jgraph.mxfile", &kDrawioReader},
+    {"draw.io diagram",
+     "draw.io",
+     {QStringLiteral("drawio.svg"), QStringLiteral("drawio.png"), QStringLiteral("drawio"), QStringLiteral("xml")},
+     "application/vnd.jgraph.mxfile",
+     &kDrawioReader},
     {"Dia diagram", "Dia", {QStringLiteral("dia")}, "application/x-dia-diagram", &kDiaReader},
 };
 
@@ -73,6 +77,23 @@ TImportReport ImportDocument(TdvDiagram& ATarget, const TFileFormat& AFormat, co
   // Controls built inside the bracket may lie beyond what the scroll bars reached before.
   ATarget.UpdateScrollRanges();
   return report;
+}
+
+bool IsOwnDocument(const QByteArray& AHead) {
+  if (AHead.startsWith("TPF0")) return true;
+  QByteArray head = AHead;
+  if (head.startsWith("\xEF\xBB\xBF")) head.remove(0, 3);
+  head = head.trimmed();
+  for (const char* word : {"object ", "inherited ", "inline "})
+    if (head.startsWith(word)) return true;
+  return false;
+}
+
+QByteArray ReadCandidate(const QString& AFileName) {
+  QFile file(AFileName);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImportFileBytes) return {};
+  if (IsOwnDocument(file.peek(64))) return {};
+  return file.readAll();
 }
 
 }  // namespace tarnwick::interop

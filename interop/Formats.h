@@ -49,9 +49,9 @@ class TDocumentReader {
 };
 
 struct TFileFormat {
-  const char* Name;          // shown to users: "draw.io diagram"
-  const char* ShortName;     // in messages and reports: "draw.io"
-  QStringList Extensions;    // without the dot, longest first: "drawio.svg", "drawio"
+  const char* Name;        // shown to users: "draw.io diagram"
+  const char* ShortName;   // in messages and reports: "draw.io"
+  QStringList Extensions;  // without the dot, longest first: "drawio.svg", "drawio"
   const char* MimeType;
   const TDocumentReader* Reader;
 };
@@ -60,6 +60,14 @@ struct TFileFormat {
 std::span<const TFileFormat> ImportFormats();
 // The format whose reader is surest about the bytes; null when none claims them.
 const TFileFormat* DetectFormat(const QByteArray& AData, const QString& AFileName);
+
+// Whether the first bytes of a file are those of a Tarnwick document (the binary stream's
+// signature or the text form's first word), so no reader of another format needs the whole
+// file: opening a large document must not read it twice.
+bool IsOwnDocument(const QByteArray& AHead);
+// The bytes of a file that might be another editor's: empty when it is a Tarnwick document,
+// cannot be read, or is beyond what any reader takes.
+QByteArray ReadCandidate(const QString& AFileName);
 // Whether the file name ends in one of AFormat's extensions (letter case ignored).
 bool HasExtension(const TFileFormat& AFormat, const QString& AFileName);
 

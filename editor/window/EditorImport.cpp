@@ -19,14 +19,6 @@ namespace {
 
 QString Quoted(const QString& AText) { return QStringLiteral("\u2018%1\u2019").arg(AText); }
 
-// The bytes of a file that might be foreign; empty when it cannot be read or is beyond
-// what any reader takes (the ordinary open then says what is wrong).
-QByteArray ReadCandidate(const QString& AFileName) {
-  QFile file(AFileName);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > interop::kMaxImportFileBytes) return {};
-  return file.readAll();
-}
-
 // Runs AWork; an import error is told with the format's name and what the reader found,
 // anything else as any failed open.
 bool RunImport(IEditorQuestions& AQuestions, const QString& AFileName, const interop::TFileFormat& AFormat,
@@ -72,7 +64,7 @@ QString DiagramNameFor(const QString& AForeignFile) {
 }
 
 std::optional<bool> TdmDgrEditorActions::ImportForeign(const QString& AFileName) {
-  const QByteArray data = ReadCandidate(AFileName);
+  const QByteArray data = interop::ReadCandidate(AFileName);
   const interop::TFileFormat* format = data.isEmpty() ? nullptr : interop::DetectFormat(data, AFileName);
   if (!format) return std::nullopt;
   interop::TImportOptions options;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "InteropFixture.h"
 #include "diagram/model/DiagramBlock.h"
 #include "interop/drawio/DrawioStyle.h"
@@ -113,7 +116,8 @@ TEST_F(DrawioHostile, UnknownElementsAttributesAndMissingParentsAreTolerated) {
       "<mxGeometry x=\"5\" y=\"6\" width=\"7\" height=\"8\" as=\"geometry\"><mxRectangle as=\"alternateBounds\"/>"
       "</mxGeometry></mxCell>"
       "<mxCell id=\"b\" value=\"stray\" vertex=\"1\" parent=\"nowhere\"/>"
-      "<mxCell id=\"c\" edge=\"1\" style=\"endArrow=sparkly;\" parent=\"1\" source=\"a\" target=\"b\"><mxGeometry relative=\"1\" as=\"geometry\"/></mxCell>"
+      "<mxCell id=\"c\" edge=\"1\" style=\"endArrow=sparkly;\" parent=\"1\" source=\"a\" target=\"b\"><mxGeometry "
+      "relative=\"1\" as=\"geometry\"/></mxCell>"
       "<somethingNew/></root></mxGraphModel>");
   const interop::TImportReport report = Import(file);
   EXPECT_EQ(report.Lines(), QStringList{"1 arrow head drawn as a solid arrow (sparkly)"});
@@ -138,6 +142,26 @@ TEST_F(DrawioHostile, TheFormatIsKnownByContentTheNameOnlySettlesATie) {
   EXPECT_EQ(interop::DetectFormat("<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "plain.drawio.svg"), nullptr);
   const interop::TDocumentReader& reader = *Drawio().Reader;
   EXPECT_GT(reader.Confidence(drawio, "a.drawio"), reader.Confidence(drawio, "a.txt"));
+}
+
+// A Tarnwick document is known by its first bytes, so opening one never reads it whole a
+// second time to ask the other readers; another editor's file is read whatever its name.
+TEST_F(DrawioHostile, OwnDocumentsAreKnownByTheirFirstBytes) {
+  EXPECT_TRUE(interop::IsOwnDocument("TPF0\nTdvDiagram"));
+  EXPECT_TRUE(interop::IsOwnDocument("\xEF\xBB\xBFobject TdvDiagram\r\n"));
+  EXPECT_TRUE(interop::IsOwnDocument("  inherited Form1: TForm1"));
+  EXPECT_FALSE(interop::IsOwnDocument("<mxfile><diagram"));
+  EXPECT_FALSE(interop::IsOwnDocument("objects and more"));
+  QTemporaryDir dir;
+  const QString own = dir.filePath("own.drawio");
+  QFile file(own);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("object TdvDiagram\r\nend\r\n");
+  file.close();
+  EXPECT_TRUE(interop::ReadCandidate(own).isEmpty());
+  const QString foreign = dir.filePath("renamed.dgr");
+  QFile::copy(QStringLiteral(TARNWICK_INTEROP_DATA "/flowchart.drawio"), foreign);
+  EXPECT_EQ(interop::ReadCandidate(foreign), Sample("flowchart.drawio"));
 }
 
 TEST(DrawioLabels, HtmlLabelsShowTheirPlainTextWithLineBreaks) {
