@@ -33,8 +33,9 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME tarnwick)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SHLIBDEPS ON)
-# The picture plug-ins that read TIFF, WebP and GIF pictures placed in documents.
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
+# The picture plug-ins that read TIFF, WebP and GIF pictures placed in documents, and
+# Qt's translations of its own dialogs' buttons and the file dialog.
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, qt6-translations-l10n")
 # Written as plain paragraphs: CPack indents them and marks the blank line as control
 # files want.
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "diagram editor for blocks joined by lines

@@ -4,34 +4,46 @@
 <context>
     <name>AboutMenu</name>
     <message>
-        <location filename="../editor/window/AboutMenu.cpp" line="+18"/>
+        <location filename="../editor/window/AboutMenu.cpp" line="+22"/>
         <source>Tarnwick Shop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Tarnwick - Support</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Contact us (e-mail)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Read me</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+43"/>
         <source>About Tarnwick</source>
+        <translation>Über Tarnwick</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <location line="+24"/>
+        <source>%1 %2
+%3
+E-mail: %4
+%5</source>
+        <translation>%1 %2
+%3
+E-Mail: %4
+%5</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1675,268 @@
     </message>
 </context>
 <context>
+    <name>DiagramPrinting</name>
+    <message>
+        <location filename="../diagram/view/DiagramPrinting.cpp" line="+133"/>
+        <source>The number of copies must be at least 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The pages &quot;%1&quot; select no page of the 1 page this diagram has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The pages &quot;%1&quot; select no page of the %2 pages this diagram has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../diagram/view/DiagramPrinting.h" line="+40"/>
+        <source>There is no default printer currently selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditorQuestions</name>
+    <message>
+        <location filename="../editor/window/EditorQuestions.cpp" line="+19"/>
+        <source>Diagram files (*.dgr)</source>
+        <translation>Diagrammdateien (*.dgr)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select diagram file</source>
+        <translation>Diagrammdatei wählen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>PNG image (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enhanced metafile (*.emf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows metafile (*.wmf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitmap (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Select picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pictures (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Refresh from data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV tables (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/window/ImportQuestions.cpp" line="+26"/>
+        <source>Tarnwick diagrams (*.dgr)</source>
+        <translation>Tarnwick-Diagramme (*.dgr)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Images with a diagram (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All diagrams (%1)</source>
+        <translation>Alle Diagramme (%1)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (page %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Open page</source>
+        <translation>Seite öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>‘%1’ has %2 pages. Which one do you want to open?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgress</name>
+    <message>
+        <location filename="../editor/shell/ExportProgress.cpp" line="+15"/>
+        <source>Exporting %1</source>
+        <translation>%1 wird exportiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <location filename="../editor/window/EditorImageOpen.cpp" line="+36"/>
+        <location filename="../editor/window/FileErrors.cpp" line="+76"/>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../editor/window/EditorImport.cpp" line="+37"/>
+        <source>Could not open %1 as a %2 file: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/window/FileErrors.cpp" line="-45"/>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown property %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unknown kind of object %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the folder %1 does not exist</source>
+        <translation>den Ordner %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>you do not have permission to write there</source>
+        <translation>Sie haben keine Berechtigung, dort zu schreiben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the file does not exist</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>you do not have permission to read it</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is damaged or not a diagram</source>
+        <translation>die Datei ist beschädigt oder kein Diagramm</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>‘%1’</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not export %1: %2</source>
+        <translation>%1 konnte nicht exportiert werden: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the image could not be written</source>
+        <translation>das Bild konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>File: %1
+%2</source>
+        <translation>Datei: %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintMessages</name>
+    <message>
+        <location filename="../editor/printing/PrintCommands.cpp" line="+52"/>
+        <location filename="../editor/printing/PrintMessages.cpp" line="+18"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressRun</name>
+    <message>
+        <location filename="../editor/shell/ProgressRun.cpp" line="+51"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>Selector</name>
     <message>
         <location filename="../editor/selectors/ColorSelectors.cpp" line="+58"/>
@@ -2090,6 +2364,72 @@
     </message>
 </context>
 <context>
+    <name>TDiagramAccessible</name>
+    <message>
+        <location filename="../diagram/view/accessibility/DiagramAccessibility.cpp" line="+54"/>
+        <source>Diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../diagram/view/accessibility/DiagramAccessible.cpp" line="+136"/>
+        <source>1 block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDiagramAction</name>
+    <message>
+        <location filename="../diagram/view/actions/DiagramEditActions.cpp" line="+23"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Edit text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../diagram/view/actions/DiagramInsertActions.cpp" line="+56"/>
+        <source>Cancel inserting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDiagramButtons</name>
     <message>
         <location filename="../diagram/view/palette/DiagramButtons.cpp" line="+26"/>
@@ -2100,6 +2440,76 @@
     <message>
         <location line="+1"/>
         <source>Diagram objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDiagramClipboard</name>
+    <message>
+        <location filename="../diagram/view/DiagramClipboard.cpp" line="+47"/>
+        <source>The clipboard is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>The clipboard text holds a character the object stream cannot carry (U+%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>The clipboard data is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The clipboard data is not a UTF-16 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The clipboard text has no terminating zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDiagramMemo</name>
+    <message>
+        <location filename="../diagram/view/DiagramMemo.cpp" line="+72"/>
+        <source>Text of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDiagramPrinter</name>
+    <message>
+        <location filename="../diagram/printing/PdfPrinter.cpp" line="+49"/>
+        <source>No file was chosen to print to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot create the file &quot;%s&quot;: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+23"/>
+        <source>Cannot write the file &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../diagram/printing/Printers.cpp" line="+75"/>
+        <source>Printer not initialized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The printer &quot;%s&quot; could not start the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The printer refused a new page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2138,6 +2548,37 @@
     <message>
         <location line="+1"/>
         <source>Choose an object to insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDiagramWindow</name>
+    <message>
+        <location filename="../diagram/view/DiagramWindow.cpp" line="+81"/>
+        <source>Horizontal scroll bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical scroll bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TExportFileDialog</name>
+    <message>
+        <location filename="../editor/window/ExportFileDialog.cpp" line="+11"/>
+        <source>Export diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Include the diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG, SVG and PDF images keep the diagram, so that opening the image in Tarnwick opens the diagram again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2226,7 +2667,7 @@
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2298,6 +2739,32 @@
     </message>
 </context>
 <context>
+    <name>TProgramState</name>
+    <message>
+        <location filename="../editor/window/ProgramState.cpp" line="+49"/>
+        <source>The document could not be saved for recovery: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>an untitled diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tarnwick ended without saving %1 (autosaved %2). Restore it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQtDiagramChooser</name>
+    <message>
+        <location filename="../diagram/view/actions/DiagramChooser.cpp" line="+48"/>
+        <source>Select picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TQtLayerQuestions</name>
     <message>
         <location filename="../editor/layers/LayerQuestions.cpp" line="+10"/>
@@ -2362,7 +2829,7 @@
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2373,7 +2840,12 @@
 <context>
     <name>TShortcutsWindow</name>
     <message>
-        <location filename="../editor/window/ShortcutsWindow.cpp" line="+66"/>
+        <location filename="../editor/window/ShortcutsWindow.cpp" line="+36"/>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <location line="+3"/>
         <source>Keyboard shortcuts</source>
         <translation type="unfinished"></translation>
@@ -2425,7 +2897,7 @@
 <context>
     <name>TTheme</name>
     <message>
-        <location filename="../editor/shell/Theme.cpp" line="+36"/>
+        <location filename="../editor/shell/Theme.cpp" line="+37"/>
         <source>&amp;System</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2455,8 +2927,71 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>T&amp;heme</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TdmDgrEditorActions</name>
+    <message>
+        <location filename="../editor/window/EditorDataRefresh.cpp" line="+44"/>
+        <source>The diagram was refreshed from %1, but not everything in the table could be carried over: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/window/EditorFileCommands.cpp" line="+19"/>
+        <source>Create new diagram and discard changes?</source>
+        <translation>Neues Diagramm anlegen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Open new diagram and discard current changes?</source>
+        <translation>Anderes Diagramm öffnen und die aktuellen Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>%1 is the file this diagram was imported from. Save it under a name ending in .dgr instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Save changes to the current diagram?</source>
+        <translation>Änderungen am aktuellen Diagramm speichern?</translation>
+    </message>
+    <message>
+        <location filename="../editor/window/EditorImageOpen.cpp" line="-3"/>
+        <source>it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Opened the diagram kept in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/window/EditorImport.cpp" line="+60"/>
+        <source>Imported from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 was imported from %2, but not everything could be carried over exactly: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/window/EditorModuleCommands.cpp" line="+145"/>
+        <source>All objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/window/TextImportCommands.cpp" line="+53"/>
+        <source>The %1 text was added, but not everything could be carried over exactly: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The text on the clipboard could not be pasted as a diagram.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2538,7 +3073,7 @@
     <message>
         <location filename="../editor/printing/PrintDialog.cpp" line="+34"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Drucken</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2817,7 +3352,7 @@
         <location line="+5"/>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Drucken</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2828,7 +3363,7 @@
     <message>
         <location line="+44"/>
         <source>Page %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Seite %1/%2</translation>
     </message>
 </context>
 <context>
@@ -2851,7 +3386,7 @@
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2891,6 +3426,14 @@
     <message>
         <location line="+4"/>
         <source>Category field cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinControl</name>
+    <message>
+        <location filename="../platform/widgets/WinControl.cpp" line="+97"/>
+        <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "diagram/printing/PdfPrinter.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -44,12 +45,14 @@ void TDiagramPdfPrinter::SetupPrinter(int APaperId, bool ALandscape, bool, TDupl
 void TDiagramPdfPrinter::BeginDoc() {
   RequireInitialized();
   Drop();
-  if (FFileName.isEmpty()) throw EDiagramPrintException(QStringLiteral("No file was chosen to print to"));
+  if (FFileName.isEmpty())
+    throw EDiagramPrintException(QCoreApplication::translate("TDiagramPrinter", "No file was chosen to print to"));
   FFile = std::make_unique<QSaveFile>(FFileName);
   if (!FFile->open(QIODevice::WriteOnly)) {
     const QString error = FFile->errorString();
     FFile.reset();
-    throw EDiagramPrintException(QStringLiteral("Cannot create the file \"%s\": %s"), FFileName, error);
+    throw EDiagramPrintException(QCoreApplication::translate("TDiagramPrinter", "Cannot create the file \"%s\": %s"),
+                                 FFileName, error);
   }
   FWriter = std::make_unique<QPdfWriter>(FFile.get());
   FWriter->setResolution(Resolution);
@@ -72,7 +75,8 @@ void TDiagramPdfPrinter::NewPage() {
     FPainter = std::make_unique<QPainter>();
     if (!FPainter->begin(FWriter.get())) {
       Drop();
-      throw EDiagramPrintException(QStringLiteral("Cannot write the file \"%s\""), FFileName);
+      throw EDiagramPrintException(QCoreApplication::translate("TDiagramPrinter", "Cannot write the file \"%s\""),
+                                   FFileName);
     }
     FCanvas = std::make_unique<TCanvas>(FPainter.get());
     FCanvas->GetFont()->SetPixelsPerInch(FDPI.Y);
@@ -93,7 +97,9 @@ void TDiagramPdfPrinter::EndDoc() {
   FFile.reset();
   FPrinting = false;
   FBin = -1;
-  if (!written) throw EDiagramPrintException(QStringLiteral("Cannot write the file \"%s\""), FFileName);
+  if (!written)
+    throw EDiagramPrintException(QCoreApplication::translate("TDiagramPrinter", "Cannot write the file \"%s\""),
+                                 FFileName);
 }
 
 void TDiagramPdfPrinter::AbortDoc() { Drop(); }

@@ -1,5 +1,6 @@
 #include "diagram/printing/Printers.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 
@@ -70,7 +71,8 @@ void TDiagramPrinter::SyncDevice() {
 }
 
 void TDiagramPrinter::RequireInitialized() const {
-  if (!FInitialized) throw EDiagramPrintException(QStringLiteral("Printer not initialized"));
+  if (!FInitialized)
+    throw EDiagramPrintException(QCoreApplication::translate("TDiagramPrinter", "Printer not initialized"));
 }
 
 // ---- TDiagramRealPrinter ----
@@ -125,7 +127,8 @@ void TDiagramRealPrinter::BeginDoc() {
   FSetup.Bin = FBin;
   FJob = FBackend.StartJob(FDeviceName, FSetup, FTitle);
   if (!FJob || !FJob->Painter())
-    throw EDiagramPrintException(QStringLiteral("The printer \"%s\" could not start the job"), FDeviceName);
+    throw EDiagramPrintException(
+        QCoreApplication::translate("TDiagramPrinter", "The printer \"%s\" could not start the job"), FDeviceName);
   FPrinting = true;
   FPageOpen = false;
   FCanvas = std::make_unique<TCanvas>(FJob->Painter());
@@ -136,7 +139,8 @@ void TDiagramRealPrinter::BeginDoc() {
 void TDiagramRealPrinter::NewPage() {
   RequireInitialized();
   if (!FJob) return;
-  if (!FJob->NewPage(FPageNo)) throw EDiagramPrintException(QStringLiteral("The printer refused a new page"));
+  if (!FJob->NewPage(FPageNo))
+    throw EDiagramPrintException(QCoreApplication::translate("TDiagramPrinter", "The printer refused a new page"));
   FPageOpen = true;
 }
 

@@ -4,6 +4,7 @@
 #include "diagram/view/DiagramClipboard.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -42,7 +43,8 @@ QClipboard* AppClipboard() {
 
 QClipboard& RequireClipboard() {
   QClipboard* clipboard = AppClipboard();
-  if (!clipboard) throw EInvalidOperation(QStringLiteral("The clipboard is not available"));
+  if (!clipboard)
+    throw EInvalidOperation(QCoreApplication::translate("TDiagramClipboard", "The clipboard is not available"));
   return *clipboard;
 }
 
@@ -210,9 +212,10 @@ std::unique_ptr<TPasteScratch> ReadScratch(TdvDiagram& ATarget, const QString& A
   // silently become another character.
   for (QChar c : AText)
     if (c.unicode() > 0xFF)
-      throw EParserError(QStringLiteral("The clipboard text holds a character the object stream cannot carry (U+%1)")
-                             .arg(c.unicode(), 4, 16, QLatin1Char('0'))
-                             .toUpper());
+      throw EParserError(QCoreApplication::translate("TDiagramClipboard",
+                                                     "The clipboard text holds a character the object stream "
+                                                     "cannot carry (U+%1)")
+                             .arg(QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper()));
   TMemoryStream text;
   const QByteArray bytes = AText.toLatin1();
   text.Write(bytes.constData(), bytes.size());
@@ -297,8 +300,10 @@ std::vector<TDiagramControl*> MoveOver(TdvDiagram& ATarget, TPasteScratch& AScra
 TDiagramClipboard::~TDiagramClipboard() { QObject::disconnect(FClipboardWatch); }
 
 QString TDiagramClipboard::DecodeClipboardData(const QByteArray& AData) {
-  if (AData.size() > MaxDataSize) throw EReadError(QStringLiteral("The clipboard data is too large"));
-  if (AData.size() % 2 != 0) throw EReadError(QStringLiteral("The clipboard data is not a UTF-16 text"));
+  if (AData.size() > MaxDataSize)
+    throw EReadError(QCoreApplication::translate("TDiagramClipboard", "The clipboard data is too large"));
+  if (AData.size() % 2 != 0)
+    throw EReadError(QCoreApplication::translate("TDiagramClipboard", "The clipboard data is not a UTF-16 text"));
   const qsizetype units = AData.size() / 2;
   const auto* bytes = reinterpret_cast<const unsigned char*>(AData.constData());
   QString text;
@@ -311,7 +316,7 @@ QString TDiagramClipboard::DecodeClipboardData(const QByteArray& AData) {
       return text;
     }
   }
-  throw EReadError(QStringLiteral("The clipboard text has no terminating zero"));
+  throw EReadError(QCoreApplication::translate("TDiagramClipboard", "The clipboard text has no terminating zero"));
 }
 
 QByteArray TDiagramClipboard::EncodeClipboardData(const QString& AText) {

@@ -1,6 +1,7 @@
 #include "diagram/view/DiagramMemo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -68,7 +69,7 @@ void TDiagramMemo::Open(TTextCell* ACell, const std::function<void()>& BeforeSho
     FCell = ACell;
     // A screen reader announces what is being written into.
     if (TDiagramControl* control = ACell->GetDControl())
-      setAccessibleName(QStringLiteral("Text of %1").arg(AccessibleControlName(*control)));
+      setAccessibleName(QCoreApplication::translate("TDiagramMemo", "Text of %1").arg(AccessibleControlName(*control)));
     QString text = ACell->GetText();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setPlainText(text);

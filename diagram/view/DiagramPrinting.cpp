@@ -3,6 +3,7 @@
 // painting fails.
 #include "diagram/view/DiagramPrinting.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <map>
 
@@ -58,6 +59,8 @@ TPrintDialogRunner& DialogRunner() {
   return runner;
 }
 
+QString NoPrinter() { return QCoreApplication::translate("DiagramPrinting", NoPrinterText); }
+
 bool Refuse(QString* AMessage, const QString& AText) {
   if (AMessage) *AMessage = AText;
   return false;
@@ -111,22 +114,23 @@ bool Print(TdvDiagram& ADiagram, bool AShowDialog, QString* AMessage) {
   // Without a dialog the job goes to the current printer; with one the user may still
   // choose a printer that prints (the PDF file is always there).
   TDiagramPrinter* printer = printers.Printer();
-  if (!dialog && (!printer || !printer->CanPrint())) return Refuse(AMessage, NoPrinterMessage);
+  if (!dialog && (!printer || !printer->CanPrint())) return Refuse(AMessage, NoPrinter());
   const TDiagramPrintSettings& s = PrintSettingsOf(ADiagram);
   int copies = s.Copies;
   QString pages = s.PageNumbers;
   if (printer && printer->CanPrint()) SetupPrinterFor(ADiagram, *printer);
   if (dialog && !DialogRunner()(ADiagram, copies, pages)) return false;
   printer = printers.Printer();
-  if (!printer || !printer->CanPrint()) return Refuse(AMessage, NoPrinterMessage);
+  if (!printer || !printer->CanPrint()) return Refuse(AMessage, NoPrinter());
   return PrintPages(ADiagram, *printer, copies, pages, AMessage);
 }
 
 bool PrintPages(TdvDiagram& ADiagram, TDiagramPrinter& APrinter, int ACopies, const QString& APageNumbers,
                 QString* AMessage) {
-  if (!APrinter.CanPrint()) return Refuse(AMessage, NoPrinterMessage);
+  if (!APrinter.CanPrint()) return Refuse(AMessage, NoPrinter());
   // An empty job would still feed the printer (or write an empty file) and claim success.
-  if (ACopies < 1) return Refuse(AMessage, QStringLiteral("The number of copies must be at least 1"));
+  if (ACopies < 1)
+    return Refuse(AMessage, QCoreApplication::translate("DiagramPrinting", "The number of copies must be at least 1"));
   SetupPrinterFor(ADiagram, APrinter);
   const QString title = PrintSettingsOf(ADiagram).Title;
   APrinter.SetTitle(title.isEmpty() ? QStringLiteral("Diagram") : title);
@@ -137,9 +141,16 @@ bool PrintPages(TdvDiagram& ADiagram, TDiagramPrinter& APrinter, int ACopies, co
   const TPageList list(APageNumbers, pageCount);
   const std::vector<int> pages = list.Pages(pageCount);
   if (pages.empty())
-    return Refuse(AMessage, QStringLiteral("The pages \"%1\" select no page of the %2 this diagram has")
-                                .arg(APageNumbers, pageCount == 1 ? QStringLiteral("1 page")
-                                                                  : QStringLiteral("%1 pages").arg(pageCount)));
+    return Refuse(AMessage, pageCount == 1
+                                ? QCoreApplication::translate("DiagramPrinting",
+                                                              "The pages \"%1\" select no page of the 1 page this "
+                                                              "diagram has")
+                                      .arg(APageNumbers)
+                                : QCoreApplication::translate("DiagramPrinting",
+                                                              "The pages \"%1\" select no page of the %2 pages this "
+                                                              "diagram has")
+                                      .arg(APageNumbers)
+                                      .arg(pageCount));
 
   // The substitute Direct2D engine does not draw onto printers; GDI+ does while it prints.
   const TDgrGraphicLib engine = ADiagram.GetGraphicLib();

@@ -34,8 +34,11 @@ TDiagramPrintSettings& PrintSettingsOf(TdvDiagram& ADiagram);
 // 300 pixels per inch, as the generic printer does.
 void AttachDiagramPrinters(TdvDiagram& ADiagram);
 
-// The texts of the refusals.
-inline const QString NoPrinterMessage = QStringLiteral("There is no default printer currently selected");
+// The texts of the refusals: the source text, which the refusals carry in the user's
+// language (QCoreApplication::translate("DiagramPrinting", NoPrinterText)).
+inline constexpr const char* NoPrinterText =
+    QT_TRANSLATE_NOOP("DiagramPrinting", "There is no default printer currently selected");
+inline const QString NoPrinterMessage = QString::fromLatin1(NoPrinterText);
 
 // The print dialog: confirms with the copies and page numbers chosen (and may make another
 // printer current). The program installs it; without one Print(true) prints as Print(false).

@@ -78,8 +78,8 @@ void TDiagramWindow::CreateScrollBars() {
   };
   FPrivate->HorzBar = makeBar(Qt::Horizontal, sbHorizontal);
   FPrivate->VertBar = makeBar(Qt::Vertical, sbVertical);
-  FPrivate->HorzBar->setAccessibleName(QStringLiteral("Horizontal scroll bar"));
-  FPrivate->VertBar->setAccessibleName(QStringLiteral("Vertical scroll bar"));
+  FPrivate->HorzBar->setAccessibleName(QCoreApplication::translate("TDiagramWindow", "Horizontal scroll bar"));
+  FPrivate->VertBar->setAccessibleName(QCoreApplication::translate("TDiagramWindow", "Vertical scroll bar"));
   FDiagram.UpdateScrollBars();
   LayoutScrollBars();
 }

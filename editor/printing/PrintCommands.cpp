@@ -1,6 +1,7 @@
 #include "editor/printing/PrintCommands.h"
 
 #include <QChar>
+#include <QCoreApplication>
 
 #include "diagram/printing/Printers.h"
 #include "diagram/printing/qt/QtPrinterBackend.h"
@@ -42,14 +43,15 @@ void ShowPrintPreview(QWidget* AParent, TdvDiagram& ADiagram) {
 bool PrintWithProgress(QWidget* AParent, TdvDiagram& ADiagram, int ACopies, const QString& APageNumbers) {
   TDiagramPrinter* printer = DPrinter();
   if (!printer || !printer->CanPrint()) {
-    ShowPrintMessage(AParent, NoPrinterMessage);
+    ShowPrintMessage(AParent, QCoreApplication::translate("DiagramPrinting", NoPrinterText));
     return false;
   }
   QString refused, error;
   bool printed = false;
-  const TProgressOutcome outcome =
-      RunWithProgress(AParent, QStringLiteral("Print"), QStringLiteral("Printing") + QChar(0x2026),
-                      [&] { printed = PrintPages(ADiagram, *printer, ACopies, APageNumbers, &refused); }, &error);
+  const TProgressOutcome outcome = RunWithProgress(
+      AParent, QCoreApplication::translate("PrintMessages", "Print"),
+      QCoreApplication::translate("PrintMessages", "Printing") + QChar(0x2026),
+      [&] { printed = PrintPages(ADiagram, *printer, ACopies, APageNumbers, &refused); }, &error);
   // A job the user stopped needs no message.
   if (outcome == TProgressOutcome::Cancelled) return false;
   if (outcome == TProgressOutcome::Done && printed) return true;

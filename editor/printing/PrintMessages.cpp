@@ -1,5 +1,6 @@
 #include "editor/printing/PrintMessages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace tarnwick {
@@ -14,7 +15,7 @@ void ShowPrintMessage(QWidget* AParent, const QString& AMessage) {
     PrintMessageHook()(AParent, AMessage);
     return;
   }
-  QMessageBox::warning(AParent, QStringLiteral("Print"), AMessage);
+  QMessageBox::warning(AParent, QCoreApplication::translate("PrintMessages", "Print"), AMessage);
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "editor/shell/ExportProgress.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "diagram/view/Diagram.h"
@@ -10,9 +11,12 @@ namespace tarnwick {
 
 bool ExportWithProgress(QWidget* AParent, TdvDiagram& ADiagram, const QString& AFileName, TExportFormat AFormat,
                         TExportSize ASize, QString* AError) {
-  const QString label = QStringLiteral("Exporting %1").arg(QFileInfo(AFileName).fileName()) + QChar(0x2026);
-  switch (RunWithProgress(AParent, QStringLiteral("Export"), label,
-                          [&] { ADiagram.ExportToFile(AFileName, AFormat, ASize); }, AError)) {
+  const QString label =
+      QCoreApplication::translate("ExportProgress", "Exporting %1").arg(QFileInfo(AFileName).fileName()) +
+      QChar(0x2026);
+  switch (RunWithProgress(
+      AParent, QCoreApplication::translate("ExportProgress", "Export"), label,
+      [&] { ADiagram.ExportToFile(AFileName, AFormat, ASize); }, AError)) {
     case TProgressOutcome::Done:
       return true;
     case TProgressOutcome::Cancelled:

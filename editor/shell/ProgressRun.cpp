@@ -48,7 +48,7 @@ class TPaintHold : public QObject {
 
 TProgressOutcome RunWithProgress(QWidget* AParent, const QString& ATitle, const QString& ALabel,
                                  const std::function<void()>& AWork, QString* AError) {
-  QProgressDialog dialog(ALabel, QStringLiteral("Cancel"), 0, Steps, AParent);
+  QProgressDialog dialog(ALabel, QCoreApplication::translate("ProgressRun", "Cancel"), 0, Steps, AParent);
   dialog.setWindowTitle(ATitle);
   dialog.setWindowModality(Qt::WindowModal);
   dialog.setMinimumDuration(ShowAfterMs);

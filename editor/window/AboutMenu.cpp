@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,6 +17,8 @@ const char* const ProductTitle = "Tarnwick";
 const char* const WebPage = "https://tarnwick.org";
 const char* const SupportPage = "https://tarnwick.org/support";
 const char* const ReadmePage = "https://tarnwick.org/readme";
+// Where the package installs the read-me, from the program's bin folder.
+const char* const InstalledReadme = "/../share/doc/tarnwick/README.md";
 const char* const ShopName = QT_TRANSLATE_NOOP("AboutMenu", "Tarnwick Shop");
 const char* const ShopPage = "https://tarnwick.org/shop";
 const char* const ContactAddress = "info@tarnwick.org";
@@ -37,6 +41,15 @@ const TAboutEntry Entries[] = {
     {QT_TRANSLATE_NOOP("AboutMenu", "About Tarnwick"), nullptr},
 };
 
+// The installed read-me when there is one, so that it matches the version installed and
+// opens without a network; the web page otherwise (a program run from its build folder).
+QUrl ReadmeUrl() {
+  const QString installed =
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + QString::fromLatin1(InstalledReadme));
+  if (QFileInfo(installed).isFile()) return QUrl::fromLocalFile(installed);
+  return QUrl(QString::fromLatin1(ReadmePage));
+}
+
 }  // namespace
 
 void AddAboutMenu(QMainWindow& AWindow) {
@@ -51,7 +64,10 @@ void AddAboutMenu(QMainWindow& AWindow) {
     // The captions are marked for translation in the table; the product's name is not.
     const QString caption = QString::fromUtf8(entry.Caption);
     QAction* action = about->addAction(QCoreApplication::translate("AboutMenu", entry.Caption));
-    if (entry.Url) {
+    if (entry.Url == ReadmePage) {
+      // Looked up when chosen: the file may be installed or removed while the program runs.
+      QObject::connect(action, &QAction::triggered, &AWindow, [] { QDesktopServices::openUrl(ReadmeUrl()); });
+    } else if (entry.Url) {
       const QUrl url(QString::fromLatin1(entry.Url));
       QObject::connect(action, &QAction::triggered, &AWindow, [url] { QDesktopServices::openUrl(url); });
     } else if (caption.startsWith(QStringLiteral("Contact"))) {
@@ -61,11 +77,11 @@ void AddAboutMenu(QMainWindow& AWindow) {
     } else {
       QObject::connect(action, &QAction::triggered, &AWindow, [&AWindow] {
         // The program sets the application's version from the build's one version number.
-        const QString text = QStringLiteral("%1 %2\n%3\nE-mail: %4\n%5")
-                                 .arg(QString::fromLatin1(ProductTitle), QCoreApplication::applicationVersion(),
-                                      QString::fromLatin1(WebPage), QString::fromLatin1(ContactAddress),
-                                      QString::fromUtf8(OwnerNotice));
-        QMessageBox::about(&AWindow, QStringLiteral("About Tarnwick"), text);
+        const QString text =
+            QCoreApplication::translate("AboutMenu", "%1 %2\n%3\nE-mail: %4\n%5")
+                .arg(QString::fromLatin1(ProductTitle), QCoreApplication::applicationVersion(),
+                     QString::fromLatin1(WebPage), QString::fromLatin1(ContactAddress), QString::fromUtf8(OwnerNotice));
+        QMessageBox::about(&AWindow, QCoreApplication::translate("AboutMenu", "About Tarnwick"), text);
       });
     }
   }

@@ -1,5 +1,6 @@
 // File > Refresh from data: the blocks a CSV table made, brought up to date with an edited
 // copy of the table, as one undo step.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -40,8 +41,9 @@ void TdmDgrEditorActions::RefreshFromData(const QString& AUndoLabel) {
     FDiagram->Modified();
   }
   if (!report.IsEmpty())
-    Questions().ShowNotes(QStringLiteral("The diagram was refreshed from %1, but not everything in the table could "
-                                         "be carried over: %2.")
+    Questions().ShowNotes(QCoreApplication::translate("TdmDgrEditorActions",
+                                                      "The diagram was refreshed from %1, but not everything in "
+                                                      "the table could be carried over: %2.")
                               .arg(name, report.Summary().join(QStringLiteral(", "))),
                           report.Lines().join(QLatin1Char('\n')));
 }

@@ -1,6 +1,7 @@
 // The file commands and the close guard. A document's name changes only once it has been
 // read or written: a failed open keeps the open document and its name, and a failed save
 // never points a later Save at a file that holds something else.
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "diagram/persistence/DocumentImage.h"
@@ -14,7 +15,9 @@ namespace tarnwick {
 
 void TdmDgrEditorActions::NewDiagram() {
   if (!FDiagram) return;
-  if (FModified && Questions().Ask(QStringLiteral("Create new diagram and discard changes?"), false) != TAnswer::Yes)
+  if (FModified &&
+      Questions().Ask(QCoreApplication::translate("TdmDgrEditorActions", "Create new diagram and discard changes?"),
+                      false) != TAnswer::Yes)
     return;
   FDiagram->CloseEditor(false);
   SetCurrentDiagramFileName(QString());
@@ -37,7 +40,8 @@ void TdmDgrEditorActions::OpenDiagram() {
 bool TdmDgrEditorActions::OpenAsking(const QString& AFileName) {
   if (FModified) {
     // As when closing: the changes can be saved first, not only kept by not opening.
-    switch (Questions().AskToSave(QStringLiteral("Open new diagram and discard current changes?"))) {
+    switch (Questions().AskToSave(
+        QCoreApplication::translate("TdmDgrEditorActions", "Open new diagram and discard current changes?"))) {
       case TAnswer::Yes:
         if (!SaveDiagram()) return true;
         break;
@@ -120,9 +124,10 @@ bool TdmDgrEditorActions::SaveDiagramAs() {
   const QString target = WithDiagramExtension(*name);
   if (FImported && QFileInfo(target) == QFileInfo(FCurrentDiagramFileName)) {
     // Writing a .dgr over the original would leave its editor with a file it cannot read.
-    Questions().ShowError(QStringLiteral("\u2018%1\u2019 is the file this diagram was imported from. Save it under a "
-                                         "name ending in .dgr instead.")
-                              .arg(QFileInfo(target).fileName()));
+    Questions().ShowError(QCoreApplication::translate("TdmDgrEditorActions",
+                                                      "%1 is the file this diagram was imported from. Save it under "
+                                                      "a name ending in .dgr instead.")
+                              .arg(QuotedName(QFileInfo(target).fileName())));
     return false;
   }
   return SaveTo(target);
@@ -133,7 +138,8 @@ bool TdmDgrEditorActions::CanClose() {
   // covers it and Yes saves it.
   if (FDiagram) FDiagram->CloseEditor(true);
   if (!FModified) return true;
-  switch (Questions().AskToSave(QStringLiteral("Save changes to the current diagram?"))) {
+  switch (Questions().AskToSave(
+      QCoreApplication::translate("TdmDgrEditorActions", "Save changes to the current diagram?"))) {
     case TAnswer::Yes:
       SaveDiagram();
       return !FModified;

@@ -1,6 +1,7 @@
 // Opening a PNG, SVG or PDF export opens the diagram it carries. The document is taken as
 // imported: the picture is not a document, and saving over it would replace the image
 // with text no viewer shows.
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "diagram/persistence/DocumentImage.h"
@@ -14,7 +15,7 @@ namespace tarnwick {
 bool TdmDgrEditorActions::OpenDocumentImage(const QString& AFileName) {
   FDiagram->CloseEditor(false);
   const QFileInfo file(AFileName);
-  const QString quoted = QStringLiteral("\u2018%1\u2019").arg(file.fileName());
+  const QString quoted = QuotedName(file.fileName());
   QString problem;
   // A damaged file or one without a diagram leaves the diagram as it was.
   const bool done = RunFileTask(Questions(), TFileTask::Open, AFileName, [&] {
@@ -29,11 +30,11 @@ bool TdmDgrEditorActions::OpenDocumentImage(const QString& AFileName) {
     // The reader's message names the file as given; told after the file's own name, the
     // file is "it": "Could not open ‘plan.png’: it contains no Tarnwick diagram".
     QString reason = problem;
-    reason.replace(AFileName, QStringLiteral("it"));
+    reason.replace(AFileName, QCoreApplication::translate("TdmDgrEditorActions", "it"));
     if (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
     if (!reason.isEmpty()) reason[0] = reason[0].toLower();
-    Questions().ShowFailure(QStringLiteral("Could not open %1: %2").arg(quoted, reason),
-                            QStringLiteral("File: %1\n%2").arg(file.absoluteFilePath(), problem));
+    Questions().ShowFailure(QCoreApplication::translate("FileErrors", "Could not open %1: %2").arg(quoted, reason),
+                            FileDetail(file.absoluteFilePath(), problem));
     return false;
   }
   SetCurrentDiagramFileName(AFileName);
@@ -42,7 +43,8 @@ bool TdmDgrEditorActions::OpenDocumentImage(const QString& AFileName) {
   // The diagram is not saved anywhere as a document yet.
   SetModified(true);
   if (OnDocumentNamed) OnDocumentNamed(AFileName);
-  if (OnImported) OnImported(QStringLiteral("Opened the diagram kept in %1").arg(quoted));
+  if (OnImported)
+    OnImported(QCoreApplication::translate("TdmDgrEditorActions", "Opened the diagram kept in %1").arg(quoted));
   return true;
 }
 

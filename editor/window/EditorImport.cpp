@@ -3,6 +3,7 @@
 // with a format its editor cannot read.
 #include "editor/window/EditorImport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +18,6 @@
 namespace tarnwick {
 
 namespace {
-
-QString Quoted(const QString& AText) { return QStringLiteral("\u2018%1\u2019").arg(AText); }
 
 // Runs AWork; an import error is told with the format's name and what the reader found,
 // anything else as any failed open.
@@ -35,9 +34,9 @@ bool RunImport(IEditorQuestions& AQuestions, const QString& AFileName, const int
   if (!done) return false;
   if (problem.isEmpty()) return true;
   const QFileInfo file(AFileName);
-  AQuestions.ShowFailure(QStringLiteral("Could not open %1 as a %2 file: %3")
-                             .arg(Quoted(file.fileName()), QLatin1String(AFormat.ShortName), problem),
-                         QStringLiteral("File: %1\n%2").arg(file.absoluteFilePath(), problem));
+  AQuestions.ShowFailure(QCoreApplication::translate("FileErrors", "Could not open %1 as a %2 file: %3")
+                             .arg(QuotedName(file.fileName()), QLatin1String(AFormat.ShortName), problem),
+                         FileDetail(file.absoluteFilePath(), problem));
   return false;
 }
 
@@ -94,14 +93,16 @@ std::optional<bool> TdmDgrEditorActions::ImportForeign(const QString& AFileName)
   // Nothing of it is saved anywhere yet.
   SetModified(true);
   if (OnDocumentNamed) OnDocumentNamed(AFileName);
-  const QString from = QStringLiteral("Imported from %1").arg(QLatin1String(format->ShortName));
+  const QString from =
+      QCoreApplication::translate("TdmDgrEditorActions", "Imported from %1").arg(QLatin1String(format->ShortName));
   const QStringList summary = report.Summary();
   if (OnImported)
     OnImported(summary.isEmpty() ? from : from + QStringLiteral(": ") + summary.join(QStringLiteral(", ")));
   if (!report.IsEmpty())
     Questions().ShowNotes(
-        QStringLiteral("%1 was imported from %2, but not everything could be carried over exactly: %3.")
-            .arg(Quoted(QFileInfo(AFileName).fileName()), QLatin1String(format->ShortName),
+        QCoreApplication::translate("TdmDgrEditorActions",
+                                    "%1 was imported from %2, but not everything could be carried over exactly: %3.")
+            .arg(QuotedName(QFileInfo(AFileName).fileName()), QLatin1String(format->ShortName),
                  summary.join(QStringLiteral(", "))),
         report.Lines().join(QLatin1Char('\n')));
   return true;

@@ -2,6 +2,7 @@
 // steps, groups, adding to a library, the background picture, the image copy and the
 // automatic layout. Each
 // change of the document is one undoable step.
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
 #include <array>
@@ -128,8 +129,7 @@ void TdmDgrEditorActions::PrepareCategoryTab(QTabBar* ATabBar, TDiagramToolBar* 
   FTabControl = ATabBar;
   if (!ATabBar) return;
   FToolbar = AToolBar;
-  const QString all = QStringLiteral("All objects");
-  QStringList tabs{all};
+  QStringList tabs{QString()};
   const TRegDControls& registry = RegisteredDControls();
   for (int i = 0; i < registry.Count(); ++i) {
     const QString category = registry.GetItem(i)->GetCategory();
@@ -139,12 +139,17 @@ void TdmDgrEditorActions::PrepareCategoryTab(QTabBar* ATabBar, TDiagramToolBar* 
     if (!known) tabs << category;
   }
   while (ATabBar->count() > 0) ATabBar->removeTab(0);
-  for (const QString& tab : tabs) ATabBar->addTab(tab);
+  // Shown in the user's language; the category itself, which the bar filters by, is the
+  // tab's data. The first tab, without a category, shows every object.
+  for (const QString& tab : tabs) {
+    const int index = ATabBar->addTab(tab.isEmpty() ? QCoreApplication::translate("TdmDgrEditorActions", "All objects")
+                                                    : QCoreApplication::translate("Block", tab.toUtf8().constData()));
+    ATabBar->setTabData(index, tab);
+  }
   QObject::disconnect(ATabBar, &QTabBar::currentChanged, this, nullptr);
-  // The first tab shows every object; the others one category.
   connect(ATabBar, &QTabBar::currentChanged, this, [this](int AIndex) {
     if (!FTabControl || !FToolbar) return;
-    FToolbar->SetCategory(AIndex <= 0 ? QString() : FTabControl->tabText(AIndex));
+    FToolbar->SetCategory(AIndex <= 0 ? QString() : FTabControl->tabData(AIndex).toString());
   });
 }
 

@@ -1,5 +1,6 @@
 #include "editor/window/EditorQuestions.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -14,14 +15,16 @@ namespace tarnwick {
 
 namespace {
 
-const QString DialogTitle = QStringLiteral("Select diagram file");
-const QString DiagramFilter = QStringLiteral("Diagram files (*.dgr);;All files (*)");
+QString DiagramFilter() {
+  return QCoreApplication::translate("EditorQuestions", "Diagram files (*.dgr)") + QStringLiteral(";;") +
+         AllFilesFilter();
+}
 
 // Qt's own dialogs rather than the desktop's: they behave the same everywhere, keep the
 // title, and the end-to-end tests can find them by it.
 std::optional<QString> RunFileDialog(QWidget* AParent, QFileDialog::AcceptMode AMode, const QString& AInitial) {
-  QFileDialog dialog(AParent, DialogTitle, AInitial,
-                     AMode == QFileDialog::AcceptOpen ? OpenFileFilter() : DiagramFilter);
+  QFileDialog dialog(AParent, QCoreApplication::translate("EditorQuestions", "Select diagram file"), AInitial,
+                     AMode == QFileDialog::AcceptOpen ? OpenFileFilter() : DiagramFilter());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(AMode);
   dialog.setFileMode(AMode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -35,15 +38,22 @@ std::optional<QString> RunFileDialog(QWidget* AParent, QFileDialog::AcceptMode A
 
 // The pictures, then the other editors' formats a document can be written in.
 QString ExportFilter() {
-  QStringList filters{QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
-                      QStringLiteral("PDF document (*.pdf)"), QStringLiteral("Enhanced metafile (*.emf)"),
-                      QStringLiteral("Windows metafile (*.wmf)"), QStringLiteral("Bitmap (*.bmp)")};
+  static const char* const pictures[] = {QT_TRANSLATE_NOOP("EditorQuestions", "PNG image (*.png)"),
+                                         QT_TRANSLATE_NOOP("EditorQuestions", "SVG drawing (*.svg)"),
+                                         QT_TRANSLATE_NOOP("EditorQuestions", "PDF document (*.pdf)"),
+                                         QT_TRANSLATE_NOOP("EditorQuestions", "Enhanced metafile (*.emf)"),
+                                         QT_TRANSLATE_NOOP("EditorQuestions", "Windows metafile (*.wmf)"),
+                                         QT_TRANSLATE_NOOP("EditorQuestions", "Bitmap (*.bmp)")};
+  QStringList filters;
+  for (const char* picture : pictures) filters << QCoreApplication::translate("EditorQuestions", picture);
   for (const interop::TExportFormat& f : interop::ExportFormats())
     filters << QStringLiteral("%1 (*.%2)").arg(QLatin1String(f.Name), f.Extensions.constFirst());
   return filters.join(QStringLiteral(";;"));
 }
 
 }  // namespace
+
+QString AllFilesFilter() { return QCoreApplication::translate("EditorQuestions", "All files (*)"); }
 
 QString WithDiagramExtension(const QString& AFileName) {
   if (AFileName.isEmpty() || !QFileInfo(AFileName).suffix().isEmpty()) return AFileName;
@@ -96,8 +106,10 @@ std::optional<QString> TQtEditorQuestions::ChoosePictureFile() {
   QStringList patterns;
   for (const QByteArray& format : QImageReader::supportedImageFormats())
     patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-  QFileDialog dialog(FParent, QStringLiteral("Select picture file"), QString(),
-                     QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' '))));
+  QFileDialog dialog(
+      FParent, QCoreApplication::translate("EditorQuestions", "Select picture file"), QString(),
+      QCoreApplication::translate("EditorQuestions", "Pictures (%1)").arg(patterns.join(QLatin1Char(' '))) +
+          QStringLiteral(";;") + AllFilesFilter());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   FitFileDialog(dialog);
@@ -106,8 +118,9 @@ std::optional<QString> TQtEditorQuestions::ChoosePictureFile() {
 }
 
 std::optional<QString> TQtEditorQuestions::ChooseDataFile() {
-  QFileDialog dialog(FParent, QStringLiteral("Refresh from data"), QString(),
-                     QStringLiteral("CSV tables (*.csv);;All files (*)"));
+  QFileDialog dialog(
+      FParent, QCoreApplication::translate("EditorQuestions", "Refresh from data"), QString(),
+      QCoreApplication::translate("EditorQuestions", "CSV tables (*.csv)") + QStringLiteral(";;") + AllFilesFilter());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   FitFileDialog(dialog);

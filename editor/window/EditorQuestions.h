@@ -96,5 +96,7 @@ QString WithDiagramExtension(const QString& AFileName);
 // The open dialog's filters (ImportQuestions.cpp): every readable kind of file together,
 // then the program's own documents, each format that can be imported, and all files.
 QString OpenFileFilter();
+// The file dialogs' last filter, in the user's language.
+QString AllFilesFilter();
 
 }  // namespace tarnwick

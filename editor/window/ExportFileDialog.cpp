@@ -1,21 +1,23 @@
 #include "editor/window/ExportFileDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 
 namespace tarnwick {
 
 TExportFileDialog::TExportFileDialog(QWidget* AParent, const QString& AInitial, const QString& AFilter,
                                      bool AIncludeDiagram)
-    : QFileDialog(AParent, QStringLiteral("Export diagram"), AInitial, AFilter) {
+    : QFileDialog(AParent, QCoreApplication::translate("TExportFileDialog", "Export diagram"), AInitial, AFilter) {
   // Qt's dialog, not the desktop's: only it takes a widget of ours.
   setOption(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptSave);
-  FInclude = new QCheckBox(QStringLiteral("&Include the diagram"), this);
+  FInclude = new QCheckBox(QCoreApplication::translate("TExportFileDialog", "&Include the diagram"), this);
   FInclude->setObjectName(QStringLiteral("IncludeDiagram"));
   FInclude->setChecked(AIncludeDiagram);
-  FInclude->setToolTip(QStringLiteral("PNG, SVG and PDF images keep the diagram, so that opening the image in "
-                                      "Tarnwick opens the diagram again"));
+  FInclude->setToolTip(QCoreApplication::translate("TExportFileDialog",
+                                                   "PNG, SVG and PDF images keep the diagram, so that opening the "
+                                                   "image in Tarnwick opens the diagram again"));
   // Under the file name and type rows, across the dialog.
   if (auto* grid = qobject_cast<QGridLayout*>(layout()))
     grid->addWidget(FInclude, grid->rowCount(), 0, 1, grid->columnCount());

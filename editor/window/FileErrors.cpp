@@ -1,5 +1,6 @@
 #include "editor/window/FileErrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,9 +13,6 @@
 namespace tarnwick {
 
 namespace {
-
-// Typographic quotes around a name, as the rest of the message uses.
-QString Quoted(const QString& AText) { return QStringLiteral("\u2018%1\u2019").arg(AText); }
 
 // The library's messages put names in straight quotes ("=" expected, '=' expected).
 QString WithTypographicQuotes(QString AText) {
@@ -30,61 +28,74 @@ QString MalformedHint(const QString& ATechnical) {
   static const QRegularExpression property(QStringLiteral("Property (\\S+) does not exist"));
   static const QRegularExpression kind(QStringLiteral("Class (\\S+) not found"));
   if (const auto m = line.match(ATechnical); m.hasMatch())
-    return QStringLiteral("line %1: %2").arg(m.captured(2), WithTypographicQuotes(m.captured(1)));
+    return QCoreApplication::translate("FileErrors", "line %1: %2")
+        .arg(m.captured(2), WithTypographicQuotes(m.captured(1)));
   if (const auto m = property.match(ATechnical); m.hasMatch())
-    return QStringLiteral("unknown property %1").arg(Quoted(m.captured(1)));
+    return QCoreApplication::translate("FileErrors", "unknown property %1").arg(QuotedName(m.captured(1)));
   if (const auto m = kind.match(ATechnical); m.hasMatch())
-    return QStringLiteral("unknown kind of object %1").arg(Quoted(m.captured(1)));
+    return QCoreApplication::translate("FileErrors", "unknown kind of object %1").arg(QuotedName(m.captured(1)));
   return QString();
 }
+
+QString NoMemory() { return QCoreApplication::translate("FileErrors", "there is not enough memory"); }
 
 // Why a file could not be written, from what the file system says about its place.
 QString WriteReason(const QFileInfo& AFile) {
   const QFileInfo folder(AFile.absolutePath());
   if (!folder.exists())
-    return QStringLiteral("the folder %1 does not exist").arg(Quoted(QDir::toNativeSeparators(folder.filePath())));
+    return QCoreApplication::translate("FileErrors", "the folder %1 does not exist")
+        .arg(QuotedName(QDir::toNativeSeparators(folder.filePath())));
   if (!folder.isWritable() || (AFile.exists() && !AFile.isWritable()))
-    return QStringLiteral("you do not have permission to write there");
+    return QCoreApplication::translate("FileErrors", "you do not have permission to write there");
   return QString();
 }
 
 QString OpenReason(const QFileInfo& AFile, TFailureKind AKind, const QString& ATechnical) {
-  if (!AFile.exists()) return QStringLiteral("the file does not exist");
-  if (AFile.isDir()) return QStringLiteral("it is a folder, not a file");
-  if (!AFile.isReadable()) return QStringLiteral("you do not have permission to read it");
-  if (AKind == TFailureKind::NoMemory) return QStringLiteral("there is not enough memory");
-  if (AKind == TFailureKind::Unopened) return QStringLiteral("the file cannot be read");
+  if (!AFile.exists()) return QCoreApplication::translate("FileErrors", "the file does not exist");
+  if (AFile.isDir()) return QCoreApplication::translate("FileErrors", "it is a folder, not a file");
+  if (!AFile.isReadable()) return QCoreApplication::translate("FileErrors", "you do not have permission to read it");
+  if (AKind == TFailureKind::NoMemory) return NoMemory();
+  if (AKind == TFailureKind::Unopened) return QCoreApplication::translate("FileErrors", "the file cannot be read");
   // Anything else raised while reading an existing file means its contents.
-  QString reason = QStringLiteral("the file is damaged or not a diagram");
+  QString reason = QCoreApplication::translate("FileErrors", "the file is damaged or not a diagram");
   if (const QString hint = MalformedHint(ATechnical); !hint.isEmpty()) reason += QStringLiteral(" (%1)").arg(hint);
   return reason;
 }
 
 }  // namespace
 
+QString QuotedName(const QString& AText) { return QCoreApplication::translate("FileErrors", "‘%1’").arg(AText); }
+
 TFileFailure DescribeFileFailure(TFileTask ATask, const QString& AFileName, TFailureKind AKind,
                                  const QString& ATechnical) {
   const QFileInfo file(AFileName);
-  QString verb, reason;
+  // Whole sentences per task, so that a language can order its words as it needs.
+  QString sentence, reason;
   switch (ATask) {
     case TFileTask::Open:
-      verb = QStringLiteral("open");
+      sentence = QCoreApplication::translate("FileErrors", "Could not open %1: %2");
       reason = OpenReason(file, AKind, ATechnical);
       break;
     case TFileTask::Save:
     case TFileTask::Export:
-      verb = ATask == TFileTask::Save ? QStringLiteral("save") : QStringLiteral("export");
+      sentence = ATask == TFileTask::Save ? QCoreApplication::translate("FileErrors", "Could not save %1: %2")
+                                          : QCoreApplication::translate("FileErrors", "Could not export %1: %2");
       reason = WriteReason(file);
       if (reason.isEmpty())
-        reason = AKind == TFailureKind::NoMemory ? QStringLiteral("there is not enough memory")
-                 : ATask == TFileTask::Save      ? QStringLiteral("the file could not be written")
-                                                 : QStringLiteral("the image could not be written");
+        reason = AKind == TFailureKind::NoMemory ? NoMemory()
+                 : ATask == TFileTask::Save
+                     ? QCoreApplication::translate("FileErrors", "the file could not be written")
+                     : QCoreApplication::translate("FileErrors", "the image could not be written");
       break;
   }
   TFileFailure failure;
-  failure.Message = QStringLiteral("Could not %1 %2: %3").arg(verb, Quoted(file.fileName()), reason);
-  failure.Detail = QStringLiteral("File: %1\n%2").arg(QDir::toNativeSeparators(file.absoluteFilePath()), ATechnical);
+  failure.Message = sentence.arg(QuotedName(file.fileName()), reason);
+  failure.Detail = FileDetail(file.absoluteFilePath(), ATechnical);
   return failure;
+}
+
+QString FileDetail(const QString& AFileName, const QString& ATechnical) {
+  return QCoreApplication::translate("FileErrors", "File: %1\n%2").arg(QDir::toNativeSeparators(AFileName), ATechnical);
 }
 
 bool RunFileTask(IEditorQuestions& AQuestions, TFileTask ATask, const QString& AFileName,

@@ -25,6 +25,11 @@ struct TFileFailure {
   QString Detail;   // the full path and the technical message
 };
 
+// A file's or folder's name in the quotes the messages use around names.
+QString QuotedName(const QString& AText);
+// A failure's detail: the file's full path, then the library's own message.
+QString FileDetail(const QString& AFileName, const QString& ATechnical);
+
 TFileFailure DescribeFileFailure(TFileTask ATask, const QString& AFileName, TFailureKind AKind,
                                  const QString& ATechnical);
 

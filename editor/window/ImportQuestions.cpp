@@ -1,6 +1,7 @@
 // The questions an import puts: which page of a file with several, and what did not carry
 // over. The open dialog's filters come from the registry of formats, so a format added
 // there is offered here without a change.
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -22,16 +23,17 @@ QString Patterns(const QStringList& AExtensions) {
 
 QString OpenFileFilter() {
   QStringList all{QStringLiteral("dgr")};
-  QStringList filters{QStringLiteral("Tarnwick diagrams (*.dgr)")};
+  QStringList filters{QCoreApplication::translate("EditorQuestions", "Tarnwick diagrams (*.dgr)")};
   for (const interop::TFileFormat& format : interop::ImportFormats()) {
     all << format.Extensions;
     filters << QStringLiteral("%1 (%2)").arg(QLatin1String(format.Name), Patterns(format.Extensions));
   }
   // Exported images open as the diagram they carry.
   all << DocumentImageExtensions();
-  filters << QStringLiteral("Images with a diagram (%1)").arg(Patterns(DocumentImageExtensions()));
-  filters.prepend(QStringLiteral("All diagrams (%1)").arg(Patterns(all)));
-  filters << QStringLiteral("All files (*)");
+  filters << QCoreApplication::translate("EditorQuestions", "Images with a diagram (%1)")
+                 .arg(Patterns(DocumentImageExtensions()));
+  filters.prepend(QCoreApplication::translate("EditorQuestions", "All diagrams (%1)").arg(Patterns(all)));
+  filters << AllFilesFilter();
   return filters.join(QStringLiteral(";;"));
 }
 
@@ -41,16 +43,18 @@ std::optional<int> TQtEditorQuestions::ChoosePage(const QString& AFileName, cons
   for (int i = 0; i < APages.size(); ++i) {
     const QString name = APages[i].trimmed();
     if (name.isEmpty())
-      rows << QStringLiteral("Page %1").arg(i + 1);
+      rows << QCoreApplication::translate("EditorQuestions", "Page %1").arg(i + 1);
     else if (APages.count(APages[i]) > 1)
-      rows << QStringLiteral("%1 (page %2)").arg(name).arg(i + 1);
+      rows << QCoreApplication::translate("EditorQuestions", "%1 (page %2)").arg(name).arg(i + 1);
     else
       rows << name;
   }
   bool ok = false;
   const QString chosen = QInputDialog::getItem(
-      FParent, QStringLiteral("Open page"),
-      QStringLiteral("\u2018%1\u2019 has %2 pages. Which one do you want to open?").arg(AFileName).arg(rows.size()),
+      FParent, QCoreApplication::translate("EditorQuestions", "Open page"),
+      QCoreApplication::translate("EditorQuestions", "‘%1’ has %2 pages. Which one do you want to open?")
+          .arg(AFileName)
+          .arg(rows.size()),
       rows, 0, false, &ok);
   if (!ok) return std::nullopt;
   const int index = rows.indexOf(chosen);

@@ -1,6 +1,7 @@
 #include "editor/window/ProgramState.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -44,7 +45,8 @@ TProgramState::TProgramState(TfmDiagramEditor& AForm, QSettings* ASettings, cons
       },
       FFolder, this);
   FAutosave->OnError = [this](const QString& AMessage) {
-    FForm.Questions().ShowError(QStringLiteral("The document could not be saved for recovery: %1").arg(AMessage));
+    FForm.Questions().ShowError(
+        QCoreApplication::translate("TProgramState", "The document could not be saved for recovery: %1").arg(AMessage));
   };
 
   // The module's hooks are chained, so the window's own handling stays.
@@ -93,10 +95,10 @@ bool TProgramState::OfferRecovery() {
   const QList<TRecoveryFile> pending = TAutosave::Pending(FFolder);
   if (pending.isEmpty()) return false;
   const TRecoveryFile& newest = pending.front();
-  const QString what = newest.FileName.isEmpty() ? QStringLiteral("an untitled diagram")
+  const QString what = newest.FileName.isEmpty() ? QCoreApplication::translate("TProgramState", "an untitled diagram")
                                                  : QFileInfo(newest.FileName).fileName();
   const QString question =
-      QStringLiteral("Tarnwick ended without saving %1 (autosaved %2). Restore it?")
+      QCoreApplication::translate("TProgramState", "Tarnwick ended without saving %1 (autosaved %2). Restore it?")
           .arg(what, QLocale().toString(newest.Time, QLocale::ShortFormat));
   if (FForm.Questions().Offer(question) != TAnswer::Yes) {
     TAutosave::Forget(newest);

@@ -32,6 +32,9 @@ QString Translated(const char* AContext, const QString& AText) {
   return QCoreApplication::translate(AContext, AText.toUtf8().constData());
 }
 
+// Between the keys that do the same (the table joins them with " or " in English).
+QString Or() { return QCoreApplication::translate("TShortcutsWindow", " or "); }
+
 }  // namespace
 
 std::vector<TShortcutRow> ShortcutRows(const TdmDgrEditorActions& AActions) {
@@ -44,8 +47,7 @@ std::vector<TShortcutRow> ShortcutRows(const TdmDgrEditorActions& AActions) {
     const QString tip = action->statusTip().isEmpty() ? action->toolTip() : action->statusTip();
     QString does = Plain(action->text());
     if (does.isEmpty()) does = tip;
-    rows.push_back(
-        {texts.join(QStringLiteral(" or ")), does, Translated("Command", action->property("category").toString())});
+    rows.push_back({texts.join(Or()), does, Translated("Command", action->property("category").toString())});
   }
   for (const TDiagramKey& key : DiagramKeyTable()) {
     QString keys = key.Keys;
@@ -54,8 +56,7 @@ std::vector<TShortcutRow> ShortcutRows(const TdmDgrEditorActions& AActions) {
     for (QString& part : parts)
       part = part.contains(QLatin1String("Arrow")) ? Translated("DiagramKeys", part)
                                                    : QKeySequence(part).toString(QKeySequence::NativeText);
-    rows.push_back({parts.join(QStringLiteral(" or ")), Translated("DiagramKeys", key.Does),
-                    Translated("DiagramKeys", key.Where)});
+    rows.push_back({parts.join(Or()), Translated("DiagramKeys", key.Does), Translated("DiagramKeys", key.Where)});
   }
   return rows;
 }

@@ -3,6 +3,7 @@
 #include "editor/window/TextImportCommands.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -49,8 +50,9 @@ bool TdmDgrEditorActions::AddTextDiagram(const QString& AText, const QString& AU
     return false;
   }
   if (!report.IsEmpty())
-    Questions().ShowNotes(QStringLiteral("The %1 text was added, but not everything could be carried over "
-                                         "exactly: %2.")
+    Questions().ShowNotes(QCoreApplication::translate("TdmDgrEditorActions",
+                                                      "The %1 text was added, but not everything could be carried "
+                                                      "over exactly: %2.")
                               .arg(report.FormatName, report.Summary().join(QStringLiteral(", "))),
                           report.Lines().join(QLatin1Char('\n')));
   return true;
@@ -82,7 +84,9 @@ bool TdmDgrEditorActions::PasteTextAsDiagram(const QString& AUndoLabel) {
   if (!ClipboardHoldsDiagramText()) return false;
   QString problem;
   if (!AddTextDiagram(ClipboardText(), AUndoLabel, &problem))
-    Questions().ShowFailure(QStringLiteral("The text on the clipboard could not be pasted as a diagram."), problem);
+    Questions().ShowFailure(QCoreApplication::translate("TdmDgrEditorActions",
+                                                        "The text on the clipboard could not be pasted as a diagram."),
+                            problem);
   return true;
 }
 

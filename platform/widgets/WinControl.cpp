@@ -94,7 +94,7 @@ void ShowException(const Exception& E) {
     std::fprintf(stderr, "%s\n", E.what());
     return;
   }
-  QMessageBox::critical(nullptr, QStringLiteral("Error"), E.Message());
+  QMessageBox::critical(nullptr, QCoreApplication::translate("WinControl", "Error"), E.Message());
 }
 
 Qt::CursorShape CursorShapeFor(TCursor Cursor) {

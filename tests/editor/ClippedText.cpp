@@ -26,11 +26,10 @@ QStringList Clipped(QWidget& AWindow) {
         found << name(label, label->text()) + QStringLiteral(": %1 high, needs %2")
                                                   .arg(label->height())
                                                   .arg(label->heightForWidth(label->width()));
-    } else if (label->fontMetrics().horizontalAdvance(Shown(label->text())) > room.width() ||
-               label->width() < label->minimumSizeHint().width()) {
-      found << name(label, label->text()) + QStringLiteral(": %1 wide, needs %2")
-                                                .arg(room.width())
-                                                .arg(label->fontMetrics().horizontalAdvance(Shown(label->text())));
+    } else if (const int needs = label->fontMetrics().size(0, Shown(label->text())).width();
+               needs > room.width() || label->width() < label->minimumSizeHint().width()) {
+      // Measured line by line: a text of several lines needs its longest line's width.
+      found << name(label, label->text()) + QStringLiteral(": %1 wide, needs %2").arg(room.width()).arg(needs);
     }
   }
   for (QAbstractButton* button : AWindow.findChildren<QAbstractButton*>()) {

@@ -6,14 +6,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +29,7 @@
 #include <memory>
 
 #include "EditorFixture.h"
+#include "ModalBoxes.h"
 #include "compare/Listing.h"
 #include "diagram/printing/Printers.h"
 #include "diagram/view/DiagramPrinting.h"
@@ -156,6 +162,14 @@ QStringList Untranslated(QWidget& AWindow) {
       check(top, top->title());
       menu(*top);
     }
+  // The context menus: the window's own beside the menu bar's, and the commands a list
+  // offers on a right click.
+  for (QMenu* popup : AWindow.findChildren<QMenu*>())
+    if (!qobject_cast<QMenuBar*>(popup->parent())) menu(*popup);
+  for (QWidget* widget : AWindow.findChildren<QWidget*>())
+    if (widget->contextMenuPolicy() == Qt::ActionsContextMenu)
+      for (QAction* action : widget->actions())
+        if (!action->isSeparator()) check(action, action->text());
   found.removeDuplicates();
   return found;
 }
@@ -244,6 +258,129 @@ TEST_P(PseudoLocale, ShowsEveryTextTranslatedAndWhole) {
 
 INSTANTIATE_TEST_SUITE_P(EditorWindows, PseudoLocale, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<TWindowCase>& AInfo) { return std::string(AInfo.param.Name); });
+
+namespace {
+
+// The questions and messages the window puts, raised by what raises them for a user.
+struct TBoxCase {
+  const char* Name;
+  std::function<void(TEditorFixture&)> Raise;
+};
+
+void Write(const QString& APath, const QByteArray& AData) {
+  QFile file(APath);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(AData);
+}
+
+const TBoxCase Boxes[] = {
+    {"SaveChangesOnClose",
+     [](TEditorFixture& F) {
+       F.M().SetModified(true);
+       F.Window.close();
+     }},
+    {"NewDiscardsChanges",
+     [](TEditorFixture& F) {
+       F.M().SetModified(true);
+       F.Act("acNewDiagram")->trigger();
+     }},
+    {"DamagedFile",
+     [](TEditorFixture& F) {
+       Write(F.Path(QStringLiteral("damaged.dgr")), "object Diagram1: TdvDiagram\n  Name ~ 12\nend\n");
+       F.M().OpenFile(F.Path(QStringLiteral("damaged.dgr")));
+     }},
+    {"ImportedFileOfSeveralPages",
+     [](TEditorFixture& F) {
+       const QByteArray page =
+           R"(<mxGraphModel><root><mxCell id="0"/><mxCell id="1" parent="0"/></root></mxGraphModel>)";
+       // Page names are the document's, not the program's: numbers, which need no translation.
+       Write(F.Path(QStringLiteral("pages.drawio")),
+             "<mxfile><diagram name=\"1\">" + page + "</diagram><diagram name=\"2\">" + page + "</diagram></mxfile>");
+       F.M().OpenFile(F.Path(QStringLiteral("pages.drawio")));
+     }},
+    {"About",
+     [](TEditorFixture& F) {
+       // The last entry of the Help menu.
+       F.Window.menuBar()->findChild<QMenu*>(QStringLiteral("HelpMenu"))->actions().constLast()->trigger();
+     }},
+};
+
+void PrintTo(const TBoxCase& ACase, std::ostream* AOut) { *AOut << ACase.Name; }
+
+struct PseudoLocaleBox : TPseudoLocaleInstalled, TEditorFixture, ::testing::WithParamInterface<TBoxCase> {
+  // The program's own message boxes and dialogs rather than scripted answers.
+  void SetUp() override { Window.SetQuestions(nullptr); }
+};
+
+struct PseudoLocaleMenu : TPseudoLocaleInstalled, TEditorFixture {};
+
+}  // namespace
+
+TEST_P(PseudoLocaleBox, ShowsEveryTextTranslatedAndWhole) {
+  QString shown;
+  QStringList untranslated, cut;
+  WhenModal([&](QWidget& ABox) {
+    shown = QString::fromLatin1(ABox.metaObject()->className());
+    untranslated = Untranslated(ABox);
+    cut = Clipped(ABox);
+    // Escape: the answer that changes nothing.
+    static_cast<QDialog&>(ABox).reject();
+  });
+  GetParam().Raise(*this);
+  ASSERT_FALSE(shown.isEmpty()) << GetParam().Name << " put no question";
+  EXPECT_TRUE(untranslated.isEmpty()) << shown.toStdString() << " shows texts that are not translated:\n  "
+                                      << untranslated.join(QStringLiteral("\n  ")).toStdString();
+  EXPECT_TRUE(cut.isEmpty()) << shown.toStdString() << " cuts texts:\n  "
+                             << cut.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorBoxes, PseudoLocaleBox, ::testing::ValuesIn(Boxes),
+                         [](const ::testing::TestParamInfo<TBoxCase>& AInfo) { return std::string(AInfo.param.Name); });
+
+// The drawing's context menu, opened by a right click on a selected block.
+TEST_F(PseudoLocaleMenu, OfTheDrawingShowsEveryCommandTranslated) {
+  Select({AddBlock(40, 40, QStringLiteral("block"))});
+  QWidget* canvas = D()->GetHandle();
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(60, 60), canvas->mapToGlobal(QPoint(60, 60)));
+  QApplication::sendEvent(canvas, &click);
+  auto* menu = Window.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->isVisible());
+  QStringList untranslated;
+  int commands = 0;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    ++commands;
+    if (!Marked(action->text())) untranslated << action->text();
+  }
+  menu->hide();
+  EXPECT_GT(commands, 5);
+  EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QStringLiteral(", ")).toStdString();
+}
+
+// Qt's own texts, such as the file dialog's buttons, come in the user's language from
+// Qt's translations installed beside ours.
+TEST(Translations, GiveQtsOwnDialogsTheUsersLanguage) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+    GTEST_SKIP() << "Qt's German translations (qt6-translations-l10n) are not installed";
+  InstallTranslations(QLocale(QLocale::German), {QStringLiteral(TARNWICK_TRANSLATIONS_DIR)});
+  QStringList buttons;
+  {
+    TBlockSetsRegistered sets;
+    TfmDiagramEditor window;
+    PrepareEditorWindow(window);
+    window.show();
+    WhenModal([&](QWidget& ADialog) {
+      for (QAbstractButton* button : ADialog.findChild<QDialogButtonBox*>()->buttons())
+        buttons << Shown(button->text());
+      static_cast<QDialog&>(ADialog).reject();
+    });
+    window.Actions()->Action(QStringLiteral("acOpenDiagram"))->trigger();
+  }
+  for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) delete translator;
+  EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen"))) << buttons.join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("Öffnen"))) << buttons.join(QStringLiteral(", ")).toStdString();
+}
 
 // The pseudo-locale itself: marked, a third longer, mnemonics, placeholders, the hint's
 // two parts and a file filter's patterns kept.

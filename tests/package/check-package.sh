@@ -46,7 +46,8 @@ expect_files "$app_deb" /usr/bin/tarnwick /usr/bin/tarnwick-cli \
   /usr/share/metainfo/org.tarnwick.tarnwick.metainfo.xml \
   /usr/share/man/man1/tarnwick.1.gz /usr/share/man/man1/tarnwick-cli.1.gz \
   /usr/share/tarnwick/samples/flowchart.dgr /usr/share/tarnwick/samples/welcome.dgr \
-  /usr/share/doc/tarnwick/copyright /usr/share/doc/tarnwick/changelog.gz
+  /usr/share/doc/tarnwick/copyright /usr/share/doc/tarnwick/changelog.gz /usr/share/doc/tarnwick/README.md \
+  /usr/share/tarnwick/translations/tarnwick_de.qm
 expect_files "$dev_deb" /usr/include/tarnwick/tarnwick.h /usr/include/tarnwick/version.h \
   "$libdir/cmake/Tarnwick/TarnwickConfig.cmake" "$libdir/cmake/Tarnwick/TarnwickTargets.cmake" \
   "$libdir/libtarnwick_diagram.a" \

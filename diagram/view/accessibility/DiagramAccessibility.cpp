@@ -1,6 +1,7 @@
 #include "diagram/view/accessibility/DiagramAccessibility.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "diagram/model/CustomBlock.h"
@@ -49,7 +50,8 @@ void InstallDiagramAccessibility(TdvDiagram& ADiagram) {
   (void)installed;
   QWidget* window = ADiagram.GetHandle();
   window->setProperty(DiagramProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&ADiagram)));
-  if (window->accessibleName().isEmpty()) window->setAccessibleName(QStringLiteral("Diagram"));
+  if (window->accessibleName().isEmpty())
+    window->setAccessibleName(QCoreApplication::translate("TDiagramAccessible", "Diagram"));
 }
 
 QString AccessibleKindCaption(const TDiagramControl& AControl) {

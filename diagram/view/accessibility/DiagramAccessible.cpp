@@ -1,5 +1,6 @@
 #include "diagram/view/accessibility/DiagramAccessible.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "diagram/model/CustomBlock.h"
@@ -131,11 +132,12 @@ TDiagramAccessible* TDiagramAccessible::Of(const TdvDiagram& ADiagram) { return 
 QString TDiagramAccessible::text(QAccessible::Text AText) const {
   if (AText == QAccessible::Description) {
     const int blocks = FDiagram.BlockCount(), lines = FDiagram.LinkCount();
-    return QStringLiteral("%1 %2, %3 %4")
-        .arg(blocks)
-        .arg(blocks == 1 ? QStringLiteral("block") : QStringLiteral("blocks"))
-        .arg(lines)
-        .arg(lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+    // Each count with its own sentence part, so that a language can inflect the noun.
+    const QString blockPart = blocks == 1 ? QCoreApplication::translate("TDiagramAccessible", "1 block")
+                                          : QCoreApplication::translate("TDiagramAccessible", "%1 blocks").arg(blocks);
+    const QString linePart = lines == 1 ? QCoreApplication::translate("TDiagramAccessible", "1 line")
+                                        : QCoreApplication::translate("TDiagramAccessible", "%1 lines").arg(lines);
+    return QCoreApplication::translate("TDiagramAccessible", "%1, %2").arg(blockPart, linePart);
   }
   return QAccessibleWidget::text(AText);
 }

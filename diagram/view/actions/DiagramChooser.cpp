@@ -1,6 +1,7 @@
 #include "diagram/view/actions/DiagramChooser.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 
@@ -43,8 +44,9 @@ bool TQtDiagramChooser::ChooseFont(TFont& AFont) {
 }
 
 std::optional<QString> TQtDiagramChooser::ChoosePictureFile() {
-  const QString name = QFileDialog::getOpenFileName(FParent, QStringLiteral("Select picture file"), QString(),
-                                                    GraphicFilter(TGraphic::StaticClassInfo()));
+  const QString name =
+      QFileDialog::getOpenFileName(FParent, QCoreApplication::translate("TQtDiagramChooser", "Select picture file"),
+                                   QString(), GraphicFilter(TGraphic::StaticClassInfo()));
   if (name.isEmpty()) return std::nullopt;
   return name;
 }

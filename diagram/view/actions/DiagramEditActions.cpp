@@ -1,5 +1,7 @@
 #include "diagram/view/actions/DiagramEditActions.h"
 
+#include <QCoreApplication>
+
 #include "diagram/view/Diagram.h"
 
 namespace tarnwick {
@@ -17,7 +19,9 @@ bool TDiagramFocusedAction::Acts() const {
 
 // ---- Delete ----
 
-TDiagramDelete::TDiagramDelete(QObject* AParent) : TDiagramFocusedAction(AParent) { SetHint(QStringLiteral("Delete")); }
+TDiagramDelete::TDiagramDelete(QObject* AParent) : TDiagramFocusedAction(AParent) {
+  SetHint(QCoreApplication::translate("TDiagramAction", "Delete"));
+}
 
 // A shortcut may come in before the enabled state caught up. While a drag holds on to
 // controls, or the text editor has the key, deleting is not this command's business.
@@ -47,15 +51,21 @@ bool TDiagramCopyBase::Update() {
   return true;
 }
 
-TDiagramCut::TDiagramCut(QObject* AParent) : TDiagramCopyBase(AParent) { SetHint(QStringLiteral("Cut")); }
+TDiagramCut::TDiagramCut(QObject* AParent) : TDiagramCopyBase(AParent) {
+  SetHint(QCoreApplication::translate("TDiagramAction", "Cut"));
+}
 
 void TDiagramCut::Run(TdvDiagram& ADiagram) { ADiagram.CutToClipboard(); }
 
-TDiagramCopy::TDiagramCopy(QObject* AParent) : TDiagramCopyBase(AParent) { SetHint(QStringLiteral("Copy")); }
+TDiagramCopy::TDiagramCopy(QObject* AParent) : TDiagramCopyBase(AParent) {
+  SetHint(QCoreApplication::translate("TDiagramAction", "Copy"));
+}
 
 void TDiagramCopy::Run(TdvDiagram& ADiagram) { ADiagram.CopyToClipboard(); }
 
-TDiagramPaste::TDiagramPaste(QObject* AParent) : TDiagramFocusedAction(AParent) { SetHint(QStringLiteral("Paste")); }
+TDiagramPaste::TDiagramPaste(QObject* AParent) : TDiagramFocusedAction(AParent) {
+  SetHint(QCoreApplication::translate("TDiagramAction", "Paste"));
+}
 
 bool TDiagramPaste::Execute() {
   if (!Acts()) return false;
@@ -109,7 +119,9 @@ bool TDiagramSelectAll::Update() {
 
 // ---- Edit text ----
 
-TDiagramEditText::TDiagramEditText(QObject* AParent) : TDiagramAction(AParent) { SetHint(QStringLiteral("Edit text")); }
+TDiagramEditText::TDiagramEditText(QObject* AParent) : TDiagramAction(AParent) {
+  SetHint(QCoreApplication::translate("TDiagramAction", "Edit text"));
+}
 
 TDiagramControl* TDiagramEditText::Target() const {
   const TdvDiagram* diagram = GetDiagram();

@@ -1,5 +1,6 @@
 #include "diagram/view/actions/DiagramInsertActions.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "diagram/lines/CustomLine.h"
@@ -52,7 +53,7 @@ bool TDiagramInsertBlock::Update() {
 
 TDiagramCancelInsert::TDiagramCancelInsert(QObject* AParent) : TDiagramAction(AParent) {
   setCheckable(true);
-  SetHint(QStringLiteral("Cancel inserting"));
+  SetHint(QCoreApplication::translate("TDiagramAction", "Cancel inserting"));
 }
 
 bool TDiagramCancelInsert::Execute() {
