@@ -2197,6 +2197,11 @@ E-Mail: %4
         <source>The two documents are the same.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>changed %1 settings of the diagram</source>
+        <translation>%1 Einstellungen des Diagramms geändert</translation>
+    </message>
 </context>
 <context>
     <name>TDgrLayerManager</name>
@@ -2935,7 +2940,17 @@ E-Mail: %4
 <context>
     <name>TdmDgrEditorActions</name>
     <message>
-        <location filename="../editor/window/EditorDataRefresh.cpp" line="+44"/>
+        <location filename="../editor/window/EditorDataRefresh.cpp" line="+30"/>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is too large.</source>
+        <translation>%1 ist zu groß.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The diagram was refreshed from %1, but not everything in the table could be carried over: %2.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2193,6 +2193,11 @@ E-mail: %4
         <source>The two documents are the same.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>changed %1 settings of the diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDgrLayerManager</name>
@@ -2931,7 +2936,17 @@ E-mail: %4
 <context>
     <name>TdmDgrEditorActions</name>
     <message>
-        <location filename="../editor/window/EditorDataRefresh.cpp" line="+44"/>
+        <location filename="../editor/window/EditorDataRefresh.cpp" line="+30"/>
+        <source>%1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The diagram was refreshed from %1, but not everything in the table could be carried over: %2.</source>
         <translation type="unfinished"></translation>
     </message>

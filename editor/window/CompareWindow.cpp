@@ -56,7 +56,7 @@ TCompareWindow::TCompareWindow(const compare::TListing& AOlder, const compare::T
   }
   if (settings.size() == 1) FChanges->addItem(settings[0]);
   if (settings.size() > 1) {
-    auto* item = new QListWidgetItem(QStringLiteral("changed %1 settings of the diagram").arg(settings.size()), FChanges);
+    auto* item = new QListWidgetItem(tr("changed %1 settings of the diagram").arg(settings.size()), FChanges);
     item->setToolTip(settings.join(QLatin1Char('\n')));
   }
   dock->setWidget(FChanges);

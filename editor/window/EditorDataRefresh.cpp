@@ -26,8 +26,10 @@ void TdmDgrEditorActions::RefreshFromData(const QString& AUndoLabel) {
   std::optional<interop::text::TCsvData> table;
   const bool read = Report([&] {
     QFile f(*file);
-    if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("%1 cannot be read.").arg(name));
-    if (f.size() > interop::kMaxImportFileBytes) throw Exception(QStringLiteral("%1 is too large.").arg(name));
+    if (!f.open(QIODevice::ReadOnly))
+      throw Exception(QCoreApplication::translate("TdmDgrEditorActions", "%1 cannot be read.").arg(name));
+    if (f.size() > interop::kMaxImportFileBytes)
+      throw Exception(QCoreApplication::translate("TdmDgrEditorActions", "%1 is too large.").arg(name));
     try {
       table = interop::text::ReadCsvData(f.readAll(), report);
     } catch (const Exception& e) {
