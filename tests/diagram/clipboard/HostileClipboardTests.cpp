@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ClipboardFixture.h"
+#include "platform/core/Exception.h"
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -52,6 +53,21 @@ TEST(HostileClipboard, MalformedBytesAreRefused) {
   f.PutRaw(data + QByteArray("\x41\x00", 2));
   f.Diagram->PasteFromClipboard();
   EXPECT_EQ(f.Diagram->BlockCount(), 3);
+}
+
+// The refusal of a character the text form cannot carry is a sentence naming the
+// character by its code.
+TEST(HostileClipboard, ACharacterTheTextCannotCarryIsNamedInTheRefusal) {
+  THostileFixture f;
+  f.PutText(f.Text + QChar(0x263A));
+  try {
+    f.Diagram->PasteFromClipboard();
+    ADD_FAILURE() << "the paste was taken";
+  } catch (const Exception& e) {
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The clipboard text holds a character")))
+        << e.Message().toStdString();
+    EXPECT_TRUE(e.Message().endsWith(QStringLiteral("(U+263A)"))) << e.Message().toStdString();
+  }
 }
 
 TEST(HostileClipboard, APasteFailingHalfWayLeavesTheDocumentByteIdentical) {
