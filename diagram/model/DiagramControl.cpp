@@ -282,6 +282,8 @@ void TDiagramControl::SyncAngle() {
 
 void TDiagramControl::SetPaintMode(TDControlPaintMode AMode) {
   FIntPaintMode = AMode;
+  // The diagram keeps the controls in a preview mode at hand for its repaints.
+  if (FHost) FHost->ControlPlaceChanged(this);
   if (AsMember()) FGroupBlock->SetPaintMode(AMode);
 }
 

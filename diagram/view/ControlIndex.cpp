@@ -6,6 +6,7 @@
 
 #include "diagram/lines/CustomLine.h"
 #include "diagram/lines/LineArrow.h"
+#include "diagram/lines/routing/LineRouting.h"
 #include "diagram/model/CustomBlock.h"
 #include "diagram/model/DiagramControl.h"
 #include "diagram/model/LinkPoints.h"
@@ -86,6 +87,7 @@ int TControlIndex::SlotOf(TDiagramControl* AControl) const {
 }
 
 void TControlIndex::Added(TDiagramControl* AControl) {
+  if (AControl->GetIntPaintMode() != pmNormal) FCursorControls.insert(AControl);
   if (!FBuilt || SlotOf(AControl) >= 0) return;
   int slot;
   if (!FFree.empty()) {
@@ -97,6 +99,8 @@ void TControlIndex::Added(TDiagramControl* AControl) {
     FBySlot.push_back(AControl);
     FZ.push_back(-1);
     FDirty.push_back(0);
+    FSurround.emplace_back();
+    FCounted.push_back(0);
   }
   FSlots.emplace(AControl, slot);
   FZ[static_cast<std::size_t>(slot)] = -1;
@@ -105,8 +109,11 @@ void TControlIndex::Added(TDiagramControl* AControl) {
 }
 
 void TControlIndex::Removed(TDiagramControl* AControl) {
+  FCursorControls.erase(AControl);
+  FRoutedLines.erase(AControl);
   const int slot = SlotOf(AControl);
   if (slot < 0) return;
+  Uncount(slot);
   FSlots.erase(AControl);
   FGrid.Remove(slot);
   FBySlot[static_cast<std::size_t>(slot)] = nullptr;
@@ -115,6 +122,11 @@ void TControlIndex::Removed(TDiagramControl* AControl) {
 }
 
 void TControlIndex::Cleared() {
+  ClearPlaces();
+  FCursorControls.clear();
+}
+
+void TControlIndex::ClearPlaces() {
   FGrid.Clear();
   FSlots.clear();
   FBySlot.clear();
@@ -122,10 +134,21 @@ void TControlIndex::Cleared() {
   FDirty.clear();
   FDirtySlots.clear();
   FFree.clear();
+  FSurround.clear();
+  FCounted.clear();
+  FRoutedLines.clear();
+  FAnyExtent = false;
+  FExtentStale = true;
+  FLayerStateKnown = false;
   FBuilt = false;
 }
 
 void TControlIndex::ControlPlaceChanged(TDiagramControl* AControl) {
+  // A control's paint mode is reported here too: a drag's preview paints it elsewhere.
+  if (AControl->GetIntPaintMode() != pmNormal)
+    FCursorControls.insert(AControl);
+  else if (!FCursorControls.empty())
+    FCursorControls.erase(AControl);
   if (!FBuilt) return;
   // A group's box holds its members': a member that moves moves its groups' boxes too.
   for (TDiagramControl* c = AControl; c; c = c->GetGroupBlock()) {
@@ -138,15 +161,124 @@ void TControlIndex::ControlPlaceChanged(TDiagramControl* AControl) {
 
 void TControlIndex::File(int ASlot) {
   FGrid.Set(ASlot, ReachOf(FBySlot[static_cast<std::size_t>(ASlot)]));
+  Count(ASlot);
+}
+
+namespace {
+
+bool SameSquare(const TSquare& A, const TSquare& B) {
+  return A.Left == B.Left && A.Top == B.Top && A.Right == B.Right && A.Bottom == B.Bottom;
+}
+
+void Grow(TSquare& AExtent, bool& AAny, const TSquare& R) {
+  if (!AAny) {
+    AExtent = R;
+    AAny = true;
+    return;
+  }
+  AExtent = TSquare{std::min(AExtent.Left, R.Left), std::min(AExtent.Top, R.Top), std::max(AExtent.Right, R.Right),
+                    std::max(AExtent.Bottom, R.Bottom)};
+}
+
+}  // namespace
+
+void TControlIndex::Uncount(int ASlot) {
+  const auto i = static_cast<std::size_t>(ASlot);
+  if (!FCounted[i]) return;
+  // Only a part on the edge can have held the union where it is; any other leaves it.
+  const TSquare& r = FSurround[i];
+  if (FAnyExtent &&
+      !(r.Left > FExtent.Left && r.Top > FExtent.Top && r.Right < FExtent.Right && r.Bottom < FExtent.Bottom))
+    FExtentStale = true;
+  FCounted[i] = 0;
+}
+
+void TControlIndex::Count(int ASlot) {
+  const auto i = static_cast<std::size_t>(ASlot);
+  TDiagramControl* c = FBySlot[i];
+  if (IsRoutedLine(c))
+    FRoutedLines.insert(c);
+  else if (!FRoutedLines.empty())
+    FRoutedLines.erase(c);
+  const bool counted = c->IsVisible() && !c->IsGroup();
+  const TSquare r = counted ? c->SurroundRect() : TSquare{};
+  // Selecting or repainting a control reports it without moving it.
+  if (counted && FCounted[i] && SameSquare(r, FSurround[i])) return;
+  Uncount(ASlot);
+  if (!counted) return;
+  FCounted[i] = 1;
+  FSurround[i] = r;
+  if (!FExtentStale) Grow(FExtent, FAnyExtent, r);
+}
+
+std::optional<TSquare> TControlIndex::VisibleSurround(const std::vector<uint64_t>& ALayerState) {
+  Sync();
+  if (!FLayerStateKnown || ALayerState != FLayerState) {
+    for (std::size_t i = 0; i < FBySlot.size(); ++i)
+      if (FBySlot[i]) Count(static_cast<int>(i));
+    FLayerState = ALayerState;
+    FLayerStateKnown = true;
+  }
+  if (FExtentStale) {
+    FAnyExtent = false;
+    for (std::size_t i = 0; i < FCounted.size(); ++i)
+      if (FCounted[i]) Grow(FExtent, FAnyExtent, FSurround[i]);
+    FExtentStale = false;
+  }
+  if (!FAnyExtent) return std::nullopt;
+  return FExtent;
+}
+
+std::vector<TDiagramControl*> TControlIndex::InCursorState() const {
+  return std::vector<TDiagramControl*>(FCursorControls.begin(), FCursorControls.end());
+}
+
+std::vector<TDiagramControl*> TControlIndex::SortedControls(std::vector<int>& ASlots) {
+  SortByZ(ASlots);
+  ASlots.erase(std::unique(ASlots.begin(), ASlots.end()), ASlots.end());
+  std::vector<TDiagramControl*> result;
+  result.reserve(ASlots.size());
+  for (int slot : ASlots) result.push_back(FBySlot[static_cast<std::size_t>(slot)]);
+  return result;
+}
+
+std::vector<TDiagramControl*> TControlIndex::InZOrder(const std::vector<TDiagramControl*>& AControls) {
+  Sync();
+  std::vector<int> found;
+  found.reserve(AControls.size());
+  for (TDiagramControl* c : AControls)
+    if (const int slot = SlotOf(c); slot >= 0) found.push_back(slot);
+  return SortedControls(found);
+}
+
+std::vector<TDiagramControl*> TControlIndex::TopLevelInZOrder(const std::vector<TDiagramControl*>& AControls) {
+  Sync();
+  std::vector<int> found;
+  found.reserve(AControls.size());
+  for (TDiagramControl* c : AControls)
+    if (const int slot = SlotOf(c->IsMember() ? c->GetMasterGroup() : c); slot >= 0) found.push_back(slot);
+  return SortedControls(found);
+}
+
+bool TControlIndex::Holds(TDiagramControl* AControl) {
+  Sync();
+  return SlotOf(AControl) >= 0;
+}
+
+std::vector<TDiagramControl*> TControlIndex::RoutedLines() {
+  Sync();
+  return InZOrder(std::vector<TDiagramControl*>(FRoutedLines.begin(), FRoutedLines.end()));
 }
 
 void TControlIndex::Build() {
-  Cleared();
+  ClearPlaces();
   const int n = FControls.Count();
   FSlots.reserve(static_cast<std::size_t>(n));
   FBySlot.assign(FControls.begin(), FControls.end());
   FZ.resize(static_cast<std::size_t>(n));
   FDirty.assign(static_cast<std::size_t>(n), 0);
+  FSurround.resize(static_cast<std::size_t>(n));
+  FCounted.assign(static_cast<std::size_t>(n), 0);
   for (int i = 0; i < n; ++i) {
     FSlots.emplace(FBySlot[static_cast<std::size_t>(i)], i);
     FZ[static_cast<std::size_t>(i)] = i;
@@ -188,16 +320,20 @@ void TControlIndex::QuerySorted(const TSquare& ARect, bool ATopLevel) {
     }
     FScratch.erase(std::remove(FScratch.begin(), FScratch.end(), -1), FScratch.end());
   }
+  SortByZ(FScratch);
+  if (ATopLevel) FScratch.erase(std::unique(FScratch.begin(), FScratch.end()), FScratch.end());
+}
+
+void TControlIndex::SortByZ(std::vector<int>& ASlots) {
   // Z-order: each slot remembers its place in the list; one found elsewhere (the list
   // changed order, or a control before it left) has them all numbered again.
   const auto placed = [this](int slot) {
     const int z = FZ[static_cast<std::size_t>(slot)];
     return z >= 0 && z < FControls.Count() && FControls[z] == FBySlot[static_cast<std::size_t>(slot)];
   };
-  if (!std::all_of(FScratch.begin(), FScratch.end(), placed)) Renumber();
+  if (!std::all_of(ASlots.begin(), ASlots.end(), placed)) Renumber();
   const auto z = [this](int slot) { return FZ[static_cast<std::size_t>(slot)]; };
-  std::sort(FScratch.begin(), FScratch.end(), [&z](int a, int b) { return z(a) < z(b); });
-  if (ATopLevel) FScratch.erase(std::unique(FScratch.begin(), FScratch.end()), FScratch.end());
+  std::sort(ASlots.begin(), ASlots.end(), [&z](int a, int b) { return z(a) < z(b); });
 }
 
 std::vector<TDiagramControl*> TControlIndex::Overlapping(const TSquare& ARect) {

@@ -10,7 +10,13 @@
 // control is only marked, and filed again at the next question, so a drag of many blocks
 // files each once. The first question files everything (a document loads without the
 // index in its way).
+//
+// It also keeps what a repaint or a click would otherwise walk every control for: the
+// controls in a preview paint mode, and the extent of what shows.
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "diagram/model/DiagramHost.h"
@@ -42,6 +48,24 @@ class TControlIndex : public TControlPlaceListener {
   // The same for painting: the controls that are no group's members, where a member that
   // meets ARect brings in its outermost group; in z-order, bottom first.
   std::vector<TDiagramControl*> TopLevelOverlapping(const TSquare& ARect);
+  // The controls whose paint mode is not the normal one (dragged or resized in preview),
+  // in no particular order. Kept as their modes change.
+  std::vector<TDiagramControl*> InCursorState() const;
+  // Each of AControls on the list, once, in z-order, bottom first.
+  std::vector<TDiagramControl*> InZOrder(const std::vector<TDiagramControl*>& AControls);
+  // The outermost group of each control, or the control itself when it is in none, each
+  // once, in z-order, bottom first. Controls not on the list are left out.
+  std::vector<TDiagramControl*> TopLevelInZOrder(const std::vector<TDiagramControl*>& AControls);
+  // Whether the control is on the list; a pointer to a control freed meanwhile may be asked.
+  bool Holds(TDiagramControl* AControl);
+  // The side lines that go round blocks, in z-order: what a drag reroutes.
+  std::vector<TDiagramControl*> RoutedLines();
+  // The union of the surround rectangles of the visible controls that are no groups, or
+  // nothing when none shows: what the scroll ranges cover. Each control's part is kept
+  // from when it last changed, and the union is measured again only when a part on its
+  // edge moved or left. ALayerState: anything that differs whenever a layer shows or hides
+  // or the layers change; a new one has every control's visibility looked at again.
+  std::optional<TSquare> VisibleSurround(const std::vector<uint64_t>& ALayerState);
   // The box a control is filed under, computed now: what the index promises to cover.
   static TSquare ReachOf(TDiagramControl* AControl);
   // Off, every question walks the whole list as before and far zoom paints in full detail:
@@ -53,7 +77,13 @@ class TControlIndex : public TControlPlaceListener {
  private:
   void Sync();
   void Build();
+  void ClearPlaces();
   void File(int ASlot);
+  // Takes the slot's control's part of the visible extent anew.
+  void Count(int ASlot);
+  void Uncount(int ASlot);
+  void SortByZ(std::vector<int>& ASlots);
+  std::vector<TDiagramControl*> SortedControls(std::vector<int>& ASlots);
   int SlotOf(TDiagramControl* AControl) const;
   void Renumber();
   void QuerySorted(const TSquare& ARect, bool ATopLevel);
@@ -70,6 +100,16 @@ class TControlIndex : public TControlPlaceListener {
   std::vector<int> FFree;
   bool FBuilt = false;
   std::vector<int> FScratch;
+  std::unordered_set<TDiagramControl*> FCursorControls;
+  std::unordered_set<TDiagramControl*> FRoutedLines;
+  // Per slot, the surround rectangle its control adds to the visible extent, if it adds one.
+  std::vector<TSquare> FSurround;
+  std::vector<char> FCounted;
+  TSquare FExtent{};
+  bool FAnyExtent = false;
+  bool FExtentStale = true;
+  std::vector<uint64_t> FLayerState;
+  bool FLayerStateKnown = false;
 };
 
 }  // namespace tarnwick

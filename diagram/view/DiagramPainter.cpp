@@ -134,7 +134,7 @@ void TDiagramPainter::DrawDiagram(TCanvas& ACanvas) {
   if (walk) WalkForScreen(ACanvas);
   TScopeExit endWalk([this, walk] {
     if (!walk) return;
-    FWalked = FSizedAhead = FCursorCandidatesKnown = false;
+    FWalked = FCursorCandidatesKnown = false;
     FCursorCandidates.clear();
     FPreviewRoots.clear();
     FHandleControls.clear();
@@ -202,35 +202,21 @@ void TDiagramPainter::DrawDiagram(TCanvas& ACanvas) {
   }
 }
 
-namespace {
-
-bool HasCursorState(const TDiagramControl* C) {
-  if (InCursorState(C)) return true;
-  for (int i = 0; i < C->GetMemberCount(); ++i)
-    if (const TDiagramControl* m = C->GetMember(i); m && HasCursorState(m)) return true;
-  return false;
-}
-
-}  // namespace
-
 void TDiagramPainter::WalkForScreen(TCanvas& ACanvas) {
-  FCursorCandidates.clear();
-  FPreviewRoots.clear();
-  FHandleControls.clear();
-  for (TDiagramControl* c : FDiagram.FControls->FDControls) {
-    if (InCursorState(c)) FCursorCandidates.push_back(c);
-    if (!c->IsVisible()) continue;
-    const bool group = c->IsGroup();
-    // A drag repaints over its snapshot: only the preview is painted, and sized.
-    if (!FUseCache && !group && c->GetIntPaintMode() != pmCursorOnly) c->CalcSize(&ACanvas);
-    if (c->IsMember()) continue;
-    if (c->GetSelected() || group) FHandleControls.push_back(c);
-  }
-  if (!FCursorCandidates.empty())
-    for (TDiagramControl* c : FDiagram.FControls->FDControls)
-      if (!c->IsMember() && HasCursorState(c)) FPreviewRoots.push_back(c);
+  // Nothing here looks at every control: the index knows the controls in a cursor state
+  // and those in view, the selection knows the selected ones. Controls are sized as they
+  // are painted, so one out of view is not sized at all.
+  TControlIndex& index = FDiagram.FControls->FIndex;
+  FCursorCandidates = index.InCursorState();
+  FPreviewRoots =
+      FCursorCandidates.empty() ? std::vector<TDiagramControl*>{} : index.TopLevelInZOrder(FCursorCandidates);
+  // Handles are drawn for the top-level controls that are selected or groups: those with
+  // a selected control in them, and the groups in view for what else a group may draw.
+  std::vector<TDiagramControl*> handles = FDiagram.FSelection->FSelecteds.Vector();
+  for (TDiagramControl* c : index.TopLevelOverlapping(FDiagram.CanvasToClient(PaintClipSquare(ACanvas))))
+    if (c->IsGroup()) handles.push_back(c);
+  FHandleControls = index.TopLevelInZOrder(handles);
   FCursorCandidatesKnown = FWalked = true;
-  FSizedAhead = !FUseCache;
 }
 
 void TDiagramPainter::BeginBands() {
@@ -266,7 +252,7 @@ void TDiagramPainter::PaintControlPasses(TCanvas& ACanvas, TDgrPaintEngine* AEng
       FPaintList ? *FPaintList : indexed ? inClip : FDiagram.FControls->FDControls;
   // A line painted in this pass can only cross lines painted in it too.
   bool jumps = false;
-  for (TDiagramControl* c : indexed ? inClip : FDiagram.FControls->FDControls)
+  for (TDiagramControl* c : controls)
     if (!jumps) jumps = AnyJumps(c, indexed);
   host->BeginCrossingPass(jumps ? std::make_shared<TLineCrossings>() : nullptr);
   TScopeExit endCrossings([host] { host->EndCrossingPass(); });
@@ -320,7 +306,7 @@ void TDiagramPainter::PaintTree(TCanvas& ACanvas, TDiagramControl* AControl, boo
   const TDControlPaintMode mode = AControl->GetIntPaintMode();
   const bool inMask = APreviewMask ? mode != pmNormal : mode != pmCursorOnly;
   if (!inMask || !AControl->IsVisible()) return;
-  if (!FSizedAhead || APreviewMask) AControl->CalcSize(&ACanvas);
+  AControl->CalcSize(&ACanvas);
   const TSquare clip = FPassClipCanvas == &ACanvas ? FPassClip : PaintClipSquare(ACanvas);
   const TSquare r =
       FDiagram.ClientToCanvas(AControl->GetAngle() != 0 ? AControl->SurroundRect() : AControl->ControlRect());

@@ -74,12 +74,10 @@ class TDiagramPainter {
   // it serves. A paint nested in a control's paint (another canvas) measures its own.
   const TCanvas* FPassClipCanvas = nullptr;
   TSquare FPassClip;
-  // A window pass walks the controls once (WalkForScreen): it sizes every control (one out
-  // of view too, and one may grow into view as it sizes) and notes those in a cursor
-  // state, the top-level ones with a preview to paint and those with handles to draw, so
-  // that nothing else in the pass walks them all.
+  // A window pass first finds the controls in a cursor state, the top-level ones with a
+  // preview to paint and those with handles to draw (WalkForScreen), so that nothing in
+  // the pass walks all controls.
   void WalkForScreen(TCanvas& ACanvas);
-  bool FSizedAhead = false;
   bool FWalked = false;
   std::vector<TDiagramControl*> FPreviewRoots;
   std::vector<TDiagramControl*> FHandleControls;

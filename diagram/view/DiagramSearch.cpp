@@ -104,7 +104,8 @@ TStretchHandle* TdvDiagram::HandleAtPos(const TDot& Pos, bool AIgnoreZoom) {
   };
   if (FSelection->SelBlockInUse())
     if (TStretchHandle* h = search(FSelection->FSelBlock)) return h;
-  for (TDiagramControl* c : FControls->FDControls)
+  // Only a selected control shows handles: the selection in z-order, not every control.
+  for (TDiagramControl* c : FControls->FIndex.InZOrder(FSelection->FSelecteds.Vector()))
     if (c->GetSelected() && c->IsVisible())
       if (TStretchHandle* h = search(c)) return h;
   return nullptr;

@@ -63,15 +63,15 @@ void TDiagramSelection::SelectAll() {
 void TDiagramSelection::UnselectAll() {
   TDiagramUpdate bracket(FDiagram, ukSelection);
   TDiagramUpdate update(FDiagram, ukUpdate);
-  const TList<TDiagramControl*>& list = FDiagram.FControls->FDControls;
-  // The selected controls in z-order, found in one walk. A handler told of one of them
-  // may free others, so each must still be on the list when its turn comes; looking that
-  // up for every control, selected or not, made a click on a large drawing take seconds.
+  TControlIndex& index = FDiagram.FControls->FIndex;
+  // The selected controls in z-order, from the selection rather than a walk of every
+  // control. A handler told of one of them may free others, so each must still be on the
+  // list when its turn comes; the index answers that without searching the list.
   std::vector<TDiagramControl*> selected;
-  for (TDiagramControl* c : list)
+  for (TDiagramControl* c : index.InZOrder(FSelecteds.Vector()))
     if (c->GetSelected() && c->IsVisible()) selected.push_back(c);
   for (TDiagramControl* c : selected)
-    if (list.Contains(c) && c->IsVisible() && c->GetSelected()) c->SetSelected(false);
+    if (index.Holds(c) && c->IsVisible() && c->GetSelected()) c->SetSelected(false);
 }
 
 void TDiagramSelection::UnselectInvisible() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "diagram/model/Layers.h"
 #include "diagram/view/Diagram.h"
+#include "diagram/view/DiagramControlList.h"
 #include "diagram/view/DiagramSelection.h"
 #include "diagram/view/DiagramViewport.h"
 #include "diagram/view/DiagramWindow.h"
@@ -25,18 +27,38 @@ int Saturated(int64_t AValue) { return static_cast<int>(std::clamp<int64_t>(AVal
 constexpr double OriginTolerance = 1e-6;
 
 bool BeforeOrigin(double AMin) { return AMin < -OriginTolerance; }
+
+// What decides which controls show besides their own settings: the active numbered
+// layers and each layer object's visibility. The index looks at every control again when
+// this changes.
+std::vector<uint64_t> LayerState(const TdvDiagram& ADiagram) {
+  std::vector<uint64_t> state{static_cast<uint64_t>(ADiagram.GetActiveLayers())};
+  if (const TDiagramLayers* layers = ADiagram.GetLayers())
+    for (int i = 0; i < layers->Count(); ++i) {
+      const TDiagramLayer* layer = layers->GetItems(i);
+      state.push_back(reinterpret_cast<uintptr_t>(layer));
+      state.push_back(layer->GetVisible() ? 1 : 0);
+    }
+  return state;
+}
 }  // namespace
 
 TDiagramViewport::TContentExtent TDiagramViewport::CalcContentExtent() const {
   TContentExtent e;
   const double s = ContentScale();
-  for (TDiagramControl* c : FDiagram.FControls->FDControls) {
-    if (!c->IsVisible() || c->IsGroup()) continue;
-    const TSquare r = c->SurroundRect();
+  const auto add = [&e, s](const TSquare& r) {
     e.MinL = std::min(e.MinL, r.Left * s);
     e.MinT = std::min(e.MinT, r.Top * s);
     e.MaxR = std::max(e.MaxR, r.Right * s + 1);
     e.MaxB = std::max(e.MaxB, r.Bottom * s + 1);
+  };
+  // The index keeps the union as controls change, so a click that moves nothing does not
+  // measure every control again.
+  if (TControlIndex::Enabled()) {
+    if (const std::optional<TSquare> r = FDiagram.FControls->FIndex.VisibleSurround(LayerState(FDiagram))) add(*r);
+  } else {
+    for (TDiagramControl* c : FDiagram.FControls->FDControls)
+      if (c->IsVisible() && !c->IsGroup()) add(c->SurroundRect());
   }
   e.ExtW = std::max<double>(FDiagram.GetClientWidth() - FDiagram.FLeftRuler->VisibleSize(), e.MaxR);
   e.ExtH = std::max<double>(FDiagram.GetClientHeight() - FDiagram.FTopRuler->VisibleSize(), e.MaxB);
@@ -76,21 +98,32 @@ void TDiagramViewport::UpdateScrollRanges() {
   FSettledScale = ContentScale();
   FSettledValid = !windowed || (!BeforeOrigin(e.MinL) && !BeforeOrigin(e.MinT));
   const int leftRuler = FDiagram.FLeftRuler->VisibleSize(), topRuler = FDiagram.FTopRuler->VisibleSize();
-  if (FDiagram.FAutoPage) {
-    // Whole pages plus a twentieth of one, so the last page edge stays in view.
-    const TPageGrid pages = CalcPageGrid(true);
-    const double pw = pages.PageWidth, ph = pages.PageHeight;
-    if (pw != 0) FDiagram.FHorzScrollBar->SetRange(Saturated(int64_t{leftRuler} + Round(pages.Cols * pw + pw * 0.05)));
-    if (ph != 0) FDiagram.FVertScrollBar->SetRange(Saturated(int64_t{topRuler} + Round(pages.Rows * ph + ph * 0.05)));
-  } else if (FDiagram.FAutoScroll) {
-    FDiagram.FHorzScrollBar->SetRange(Round(leftRuler + e.ExtW));
-    FDiagram.FVertScrollBar->SetRange(Round(topRuler + e.ExtH));
+  {
+    // Both ranges are in place before either bar clamps its position: updated after the
+    // other's range alone, a bar would clamp against its own old range, and a position just
+    // read with a document or an undo state would be lost where the old drawing was shorter.
+    const TScopedValue<bool> settling(FUpdatingScrollBars, true);
+    if (FDiagram.FAutoPage) {
+      // Whole pages plus a twentieth of one, so the last page edge stays in view.
+      const TPageGrid pages = CalcPageGrid(true);
+      const double pw = pages.PageWidth, ph = pages.PageHeight;
+      if (pw != 0)
+        FDiagram.FHorzScrollBar->SetRange(Saturated(int64_t{leftRuler} + Round(pages.Cols * pw + pw * 0.05)));
+      if (ph != 0)
+        FDiagram.FVertScrollBar->SetRange(Saturated(int64_t{topRuler} + Round(pages.Rows * ph + ph * 0.05)));
+    } else if (FDiagram.FAutoScroll) {
+      FDiagram.FHorzScrollBar->SetRange(Round(leftRuler + e.ExtW));
+      FDiagram.FVertScrollBar->SetRange(Round(topRuler + e.ExtH));
+    }
   }
-  // The view keeps showing the same content after it was shifted, as far as the ranges
-  // reach.
-  FDiagram.FHorzScrollBar->SetPosition(Saturated(int64_t{FDiagram.FHorzScrollBar->GetPosition()} + Round(shiftL)));
-  FDiagram.FVertScrollBar->SetPosition(Saturated(int64_t{FDiagram.FVertScrollBar->GetPosition()} + Round(shiftT)));
   UpdateScrollBars();
+  if (shiftL != 0 || shiftT != 0) {
+    // The view keeps showing the same content after it was shifted, as far as the ranges
+    // reach.
+    FDiagram.FHorzScrollBar->SetPosition(Saturated(int64_t{FDiagram.FHorzScrollBar->GetPosition()} + Round(shiftL)));
+    FDiagram.FVertScrollBar->SetPosition(Saturated(int64_t{FDiagram.FVertScrollBar->GetPosition()} + Round(shiftT)));
+    UpdateScrollBars();
+  }
 }
 
 bool TDiagramViewport::RangesCover(TDiagramControl* AControl) const {

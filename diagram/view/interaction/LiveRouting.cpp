@@ -9,6 +9,7 @@
 #include "diagram/model/DiagramHost.h"
 #include "diagram/model/LinkPoints.h"
 #include "diagram/view/Diagram.h"
+#include "diagram/view/DiagramControlList.h"
 
 namespace tarnwick {
 
@@ -56,9 +57,10 @@ void TLiveRouting::Begin(TdvDiagram& ADiagram, const std::vector<TDiagramControl
   FMovers = AMovers;
   FMoved.clear();
   for (TDiagramControl* c : AMovers) AddMoved(c, TDot{});
-  for (int i = 0; i < host.DControlCount(); ++i) {
-    TDiagramControl* c = host.GetDControls(i);
-    if (!IsRoutedLine(c) || !c->IsVisible()) continue;
+  // The index keeps the routed lines at hand: a drag on a large drawing of other lines
+  // does not look at all of them.
+  for (TDiagramControl* c : TDiagramControlList::Of(ADiagram).FIndex.RoutedLines()) {
+    if (!c->IsVisible()) continue;
     auto* line = static_cast<TCustomDiagramLine*>(c);
     TRoutedLine r;
     r.Line = line;

@@ -5,9 +5,12 @@
 // searches and painting give the same results through it as without it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
+#include <optional>
 #include <random>
 
 #include "../groups/GroupFixture.h"
@@ -20,6 +23,7 @@
 #include "diagram/view/ControlIndex.h"
 #include "diagram/view/DiagramControlList.h"
 #include "diagram/view/DiagramScrollBar.h"
+#include "geometry/Squares.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Pen.h"
 
@@ -95,13 +99,26 @@ struct TRandomDiagram : TGroupFixture {
     return TSquare{x, y, x + w, y + h};
   }
 
-  // Every query the same as the walk, in z-order; AWhat names the state for a failure.
+  // Every query the same as the walk, in z-order, and the extent of what shows the same
+  // as measured over every control; AWhat names the state for a failure.
   void ExpectQueriesMatch(const char* AWhat) {
     for (int q = 0; q < 60; ++q) {
       const TSquare r = RandomRect();
       ASSERT_EQ(Index().Overlapping(r), Linear(r))
           << AWhat << ": query " << q << " (" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
     }
+    std::optional<TSquare> linear;
+    for (int i = 0; i < Diagram->DControlCount(); ++i) {
+      TDiagramControl* c = Diagram->GetDControls(i);
+      if (!c->IsVisible() || c->IsGroup()) continue;
+      const TSquare r = c->SurroundRect();
+      linear = linear ? TSquare{std::min(linear->Left, r.Left), std::min(linear->Top, r.Top),
+                                std::max(linear->Right, r.Right), std::max(linear->Bottom, r.Bottom)}
+                      : r;
+    }
+    const std::optional<TSquare> indexed = Index().VisibleSurround({Hidden->GetVisible() ? 1u : 0u});
+    ASSERT_EQ(indexed.has_value(), linear.has_value()) << AWhat;
+    if (linear) ExpectSquare(*indexed, *linear, 0);
   }
 
   TDiagramBlock* SomeBlock() {
@@ -135,6 +152,18 @@ TEST_P(ControlIndexMatchesAWalk, OnARandomDocumentAndAfterEveryKindOfChange) {
   d.ExpectQueriesMatch("after new blocks and z-order changes");
   d.Hidden->SetVisible(true);
   d.ExpectQueriesMatch("with the hidden layer shown");
+  // The controls furthest out leave or move in: the extent shrinks to what is left.
+  for (int i = 0; i < 3; ++i) {
+    TDiagramControl* rightmost = nullptr;
+    for (int k = 0; k < d.Diagram->DControlCount(); ++k) {
+      TDiagramControl* c = d.Diagram->GetDControls(k);
+      if (!c->IsGroup() && (!rightmost || c->SurroundRect().Right > rightmost->SurroundRect().Right)) rightmost = c;
+    }
+    if (i == 0) rightmost->MoveBy(-2000, 0);
+    if (i == 1) rightmost->SetVisible(false);
+    if (i == 2) rightmost->Free();
+    d.ExpectQueriesMatch("after the rightmost control moved in, hid or left");
+  }
 }
 
 TEST_P(ControlIndexMatchesAWalk, AfterUndoAndRedo) {
@@ -249,6 +278,46 @@ TEST(ControlIndexPainting, TheWindowShowsTheSamePixelsAsWithoutTheIndex) {
     TLinearOnly linear;
     EXPECT_TRUE(indexed == Grab(d.Diagram)) << "scrolled to " << at.X << ", " << at.Y;
   }
+}
+
+// A shape-style drag of a selection holding a group, blocks and the lines on them, with a
+// selected block far out of view: the snapshot, the preview and the handles show the same
+// pixels through the index as when every control is looked at.
+TEST(ControlIndexPainting, ADragShowsTheSamePixelsAsWithoutTheIndex) {
+  TGroupFixture f;
+  f.ShowInWindow();
+  f.Diagram->SetBounds(0, 0, 500, 400);
+  f.Diagram->SetDragStyle(dsShape);
+  std::vector<TDiagramBlock*> blocks;
+  for (int i = 0; i < 6; ++i) {
+    TDiagramBlock* b = f.Block(40 + 70 * i, 60 + 40 * (i % 2), 90 + 70 * i, 90 + 40 * (i % 2));
+    b->GetLinkPoints()->Add(100, 50, aoRight);
+    b->GetLinkPoints()->Add(0, 50, aoLeft);
+    blocks.push_back(b);
+  }
+  for (int i = 0; i + 1 < 6; ++i)
+    f.Line(TDot{}, blocks[static_cast<size_t>(i + 1)]->GetLinkPoints()->GetItems(1)->DiagramPoint(),
+           blocks[static_cast<size_t>(i)]->GetLinkPoints()->GetItems(0));
+  TDiagramBlock* far = f.Block(3000, 3000, 3050, 3040);
+  f.Group({blocks[3], blocks[4]})->SetSelected(true);
+  blocks[1]->SetSelected(true);
+  far->SetSelected(true);
+  QWidget* w = f.Diagram->GetHandle();
+  const auto send = [w](QEvent::Type AType, QPoint P, Qt::MouseButton AButton, Qt::MouseButtons AButtons) {
+    QMouseEvent e(AType, QPointF(P), QPointF(w->mapToGlobal(P)), AButton, AButtons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+  };
+  const TDot c = f.Diagram->ClientToCanvas(SquareCenter(blocks[1]->GetBoundsRect()));
+  const QPoint start(int(c.X), int(c.Y));
+  send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, start + QPoint(37, 61), Qt::NoButton, Qt::LeftButton);
+  const QImage indexed = Grab(f.Diagram);
+  {
+    TLinearOnly linear;
+    EXPECT_TRUE(indexed == Grab(f.Diagram));
+  }
+  send(QEvent::MouseButtonRelease, start + QPoint(37, 61), Qt::LeftButton, Qt::NoButton);
+  EXPECT_NE(blocks[1]->GetBoundsRect().Left, 110) << "the drag moved the selection";
 }
 
 TEST(ControlIndexPainting, ASampleDocumentShowsTheSamePixels) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../blocks/BlockFixture.h"
+#include "diagram/view/ControlIndex.h"
 #include "platform/core/Exception.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/Canvas.h"
@@ -123,11 +124,19 @@ TEST_F(Pipeline, GroupMembersCoverLaterBlocksOnThePixels) {
   EXPECT_LT(qBlue(overlap), 60);
 }
 
-TEST_F(Pipeline, AControlOutOfViewIsSizedButNotPainted) {
+// A window repaint costs what shows: a control out of view is neither painted nor sized,
+// one in view is sized before it paints. Painting every control (the index off) sizes all.
+TEST_F(Pipeline, AControlOutOfViewIsNotPaintedAndSizedOnlyWhenEveryControlIsPainted) {
   Logged<TLoggingBlock>("Far", 1000, 1000, 1100, 1100);
+  Logged<TLoggingBlock>("Near", 10, 10, 50, 50);
   TPass pass;
   pass.Paint(Diagram, psScreen);
-  EXPECT_EQ(Order(), (std::vector<std::string>{"size Far"}));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"size Near", "block Near"}));
+  Order().clear();
+  TControlIndex::SetEnabled(false);
+  pass.Paint(Diagram, psScreen);
+  TControlIndex::SetEnabled(true);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"size Far", "size Near", "block Near"}));
 }
 
 TEST_F(Pipeline, APassThatFailsStillRestoresTheStyleAndThePaintingFlag) {
