@@ -3011,6 +3011,14 @@ E-Mail: %4
     </message>
 </context>
 <context>
+    <name>TdvDiagram</name>
+    <message>
+        <location filename="../diagram/view/DiagramRegistry.cpp" line="+23"/>
+        <source>Cannot insert &quot;%1&quot;: the library object holds no diagram control</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfmDgrPageSettings</name>
     <message>
         <location filename="../editor/printing/PageSetupDialog.cpp" line="+33"/>

@@ -3007,6 +3007,14 @@ E-mail: %4
     </message>
 </context>
 <context>
+    <name>TdvDiagram</name>
+    <message>
+        <location filename="../diagram/view/DiagramRegistry.cpp" line="+23"/>
+        <source>Cannot insert &quot;%1&quot;: the library object holds no diagram control</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfmDgrPageSettings</name>
     <message>
         <location filename="../editor/printing/PageSetupDialog.cpp" line="+33"/>

@@ -1,5 +1,7 @@
 // The diagram's side of the control registry: inserting by identifier and the class of
 // the lines drawn out of link points.
+#include <QCoreApplication>
+
 #include "diagram/lines/CustomLine.h"
 #include "diagram/model/DiagramBlock.h"
 #include "diagram/model/RegDControls.h"
@@ -18,7 +20,8 @@ TDiagramControl* ControlFromStoredText(TdvDiagram& ADiagram, const QString& ATex
   TDiagramControl* control = ADiagram.CreateDControlFromData(AText, ADControlID);
   if (!control)
     throw EInvalidOperation(
-        QStringLiteral("Cannot insert \"%1\": the library object holds no diagram control").arg(ADControlID));
+        QCoreApplication::translate("TdvDiagram", "Cannot insert \"%1\": the library object holds no diagram control")
+            .arg(ADControlID));
   return control;
 }
 
