@@ -7,6 +7,7 @@
 // diagram is touched, and a read that fails half-way is rolled back from a snapshot.
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <exception>
 
 #include "diagram/lines/CustomLine.h"
@@ -196,18 +197,39 @@ void TDiagramUndoStack::ReadState(TStream& AStream, int ARollbackIndex) {
       [&d] { d.DropUnresolvedAnchors(); });
 }
 
-void TdvDiagram::SaveToFile(const QString& AFileName) {
-  TMemoryStream text;
-  SaveToStream(text, true);
+namespace {
 
+// The file being saved, as the stream the document's text is converted into: a large
+// document would otherwise hold its binary form, its text being made and a copy of that text
+// all at once. A failed write names the file and the system's reason.
+class TSaveFileStream : public TStream {
+ public:
+  TSaveFileStream(QSaveFile& AFile, const QString& AFileName) : FFile(AFile), FFileName(AFileName) {}
+  int64_t Read(void*, int64_t) override { return 0; }
+  int64_t Write(const void* Buffer, int64_t Count) override {
+    if (FFile.write(static_cast<const char*>(Buffer), Count) != Count)
+      throw EWriteError(msg::FCreateError, FFileName, FFile.errorString());
+    return Count;
+  }
+  int64_t Seek(int64_t Offset, TSeekOrigin Origin) override {
+    const int64_t base = Origin == soBeginning ? 0 : Origin == soCurrent ? FFile.pos() : FFile.size();
+    if (Offset != 0 || Origin != soCurrent) FFile.seek(std::max<int64_t>(0, base + Offset));
+    return FFile.pos();
+  }
+
+ private:
+  QSaveFile& FFile;
+  const QString& FFileName;
+};
+
+}  // namespace
+
+void TdvDiagram::SaveToFile(const QString& AFileName) {
+  // The file is swapped in only once all of it is written; a failure leaves the old one.
   QSaveFile file(AFileName);
   if (!file.open(QIODevice::WriteOnly)) throw EFCreateError(msg::FCreateError, AFileName, file.errorString());
-  const QByteArray& bytes = text.Bytes();
-  if (file.write(bytes) != bytes.size()) {
-    QString reason = file.errorString();
-    file.cancelWriting();
-    throw EWriteError(msg::FCreateError, AFileName, reason);
-  }
+  TSaveFileStream text(file, AFileName);
+  SaveToStream(text, true);
   if (!file.commit()) throw EWriteError(msg::FCreateError, AFileName, file.errorString());
   FDocumentFileName = AFileName;
 }

@@ -24,6 +24,20 @@ QPainterPath NativePath(TDgrGraphicsPath* APath) {
   return APath ? APath->Outline() : QPainterPath();
 }
 
+// Qt's painter leaves the vector form it makes of a path inside the path, about 3 KB whatever
+// the path's size, for as long as the path lives. A control keeps its path from one paint to
+// the next, so a drawing painted whole held those 3 KB for every control; the engine's own
+// path lets go of it once drawn, and the next paint makes it again.
+void DropDrawnForm(TDgrGraphicsPath* APath) {
+  auto* path = dynamic_cast<TGdipGraphicsPath*>(APath);
+  if (!path) return;
+  QPainterPath& native = path->GPPath();
+  if (native.elementCount() == 0) return;
+  // Any change drops it; setting a point to where it already is changes nothing else.
+  const QPainterPath::Element first = native.elementAt(0);
+  native.setElementPositionAt(0, first.x, first.y);
+}
+
 }  // namespace
 
 const TClassInfo& TGPCanvas::StaticClassInfo() {
@@ -62,9 +76,15 @@ void TGPCanvas::DoDrawLine(double X1, double Y1, double X2, double Y2) {
   scope.P().drawLine(QLineF(Coord(X1), Coord(Y1), Coord(X2), Coord(Y2)));
 }
 
-void TGPCanvas::DoDrawPath(TDgrGraphicsPath* APath) { Stroke(NativePath(APath)); }
+void TGPCanvas::DoDrawPath(TDgrGraphicsPath* APath) {
+  Stroke(NativePath(APath));
+  DropDrawnForm(APath);
+}
 
-void TGPCanvas::DoFillPath(TDgrGraphicsPath* APath) { Fill(NativePath(APath)); }
+void TGPCanvas::DoFillPath(TDgrGraphicsPath* APath) {
+  Fill(NativePath(APath));
+  DropDrawnForm(APath);
+}
 
 void TGPCanvas::DrawImage(const TSquare& ARect, const QImage& AImage, int ATransparency) {
   if (AImage.isNull()) return;

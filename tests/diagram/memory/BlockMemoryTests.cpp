@@ -117,6 +117,25 @@ TEST_F(BlockMemory, RepaintKeepsWhatTheFirstPaintMade) {
   }
 }
 
+TEST_F(BlockMemory, WhatTheFirstPaintKeepsStaysSmall) {
+  // A block keeps its engine drawer, pen and brush from its first paint, and a large drawing
+  // painted whole (zoomed far out) keeps that for every block. The painter's vector form of
+  // the outline (about 3 KB a path) and room for pen and brush states never taken (about
+  // 1.3 KB) are not kept; with either, a block would keep more than 4,400 bytes.
+  constexpr int Count = 400;
+  TMemoryDiagram d;
+  d.Diagram->SetBounds(0, 0, 800, 600);
+  d.Diagram->SetGraphicLib(dglGDIPlus);
+  bench::FillBlocks(d.Form.get(), d.Diagram, Count);
+  d.Diagram->SetZoom(5);
+  QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+  const int64_t before = bench::CurrentBytes();
+  PaintFrame(d.Diagram, image);
+  const double perBlock = static_cast<double>(bench::CurrentBytes() - before) / Count;
+  EXPECT_LE(perBlock, 3600) << "bytes kept per block by its first paint";
+  RecordProperty("bytes_kept_by_first_paint", static_cast<int>(perBlock));
+}
+
 // The engine state a block keeps: made by the first paint or hit test that needs it, for
 // the engine then in force, and dropped when the engine or the diagram changes.
 class BlockEngineState : public ::testing::Test {
