@@ -33,16 +33,22 @@ void TMoveTool::Begin() {
   FCtrlDown = false;
   FMovers = Movers();
   FControlMoveInfos.assign(FMovers.size(), TControlMoveInfo{});
+  FPictureTaken = false;
+  for (TDiagramControl* c : FMovers) c->StartMove();
+  if (d.OnBeforeMove) d.OnBeforeMove(&d);
+}
+
+void TMoveTool::TakePicture() {
+  if (FPictureTaken) return;
+  FPictureTaken = true;
+  TdvDiagram& d = Diagram();
   const bool shape = d.GetDragStyle() == dsShape;
   // Routed lines follow a live drag; those that will leave the picture do so before it is taken.
   if (shape) FLive.Begin(d, FMovers);
   d.BuildCache();
   TDiagramControl* selBlock = Selection().SelBlockInUse() ? Selection().FSelBlock : nullptr;
-  for (TDiagramControl* c : FMovers) {
-    c->StartMove();
-    if (shape) c->SetPaintMode(c == selBlock ? pmCursorOnly : pmNormalCursor);
-  }
-  if (d.OnBeforeMove) d.OnBeforeMove(&d);
+  if (shape)
+    for (TDiagramControl* c : FMovers) c->SetPaintMode(c == selBlock ? pmCursorOnly : pmNormalCursor);
 }
 
 TDot TMoveTool::MoveDelta(TDiagramControl* AControl, TPoint APos) const {
@@ -112,6 +118,7 @@ void TMoveTool::FillMoveInfos(TControlMoveAction AAction, TPoint APos) {
 }
 
 bool TMoveTool::MoveStep(TPoint APos) {
+  TakePicture();
   TdvDiagram& d = Diagram();
   const bool shape = d.GetDragStyle() == dsShape;
   FillMoveInfos(shape ? caPositionCursor : caDrawCursor, APos);

@@ -35,10 +35,14 @@ class TMoveTool : public TDiagramTool {
   void FillMoveInfos(TControlMoveAction AAction, TPoint APos);
   bool MoveStep(TPoint APos);
   void EndMove(bool ACancel, TPoint APos);
+  // The picture the drag paints over, and the previews' paint modes, come with the first
+  // step: a click that only selects never paints the whole window a second time.
+  void TakePicture();
 
   std::vector<TControlMoveInfo> FControlMoveInfos;
   std::vector<TDiagramControl*> FMovers;
   bool FCtrlDown = false;
+  bool FPictureTaken = false;
   TLiveRouting FLive;
 };
 

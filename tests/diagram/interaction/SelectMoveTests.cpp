@@ -129,6 +129,28 @@ TEST(MouseMove, EscapeMidDragLeavesEverythingWhereItWas) {
   }
 }
 
+// A press that never moves only selects: the picture the drag paints over and the preview
+// modes come with the first step, and go with the release.
+TEST(MouseMove, TheDragPictureIsTakenAtTheFirstStepNotAtThePress) {
+  for (TDiagramDragStyle style : {dsOutline, dsShape}) {
+    TMouseFixture f;
+    f.Diagram->SetDragStyle(style);
+    auto* a = f.NewBlock(100, 100, 50, 50);
+    const QPoint p = f.At(120, 120);
+    f.Press(p);
+    EXPECT_TRUE(a->GetSelected());
+    EXPECT_FALSE(f.Diagram->UsingCache());
+    EXPECT_EQ(a->GetIntPaintMode(), pmNormal);
+    f.Drag(p + QPoint(40, 30));
+    EXPECT_TRUE(f.Diagram->UsingCache());
+    EXPECT_EQ(a->GetIntPaintMode(), style == dsShape ? pmNormalCursor : pmNormal);
+    f.Release(p + QPoint(40, 30));
+    EXPECT_FALSE(f.Diagram->UsingCache());
+    EXPECT_EQ(a->GetIntPaintMode(), pmNormal);
+    EXPECT_NE(Bounds(a), (TSquare{100, 100, 150, 150}));
+  }
+}
+
 TEST(MouseMove, AFirstSelectedControlThatMayNotMoveDoesNotStopTheOthers) {
   TMouseFixture f;
   auto* fixed = f.NewBlock(100, 100, 50, 50);
