@@ -162,6 +162,10 @@ void ReadOrRollBack(TdvDiagram& D, TStream& ASource, const std::function<QByteAr
   D.UpdateScrollBars();
 }
 
+// The binary form LoadFromFile makes of a file's text and hands over to LoadFromStream, which
+// lets its bytes go once the controls are read from them.
+class THandedOverStream : public TMemoryStream {};
+
 }  // namespace
 
 void TdvDiagram::LoadFromStream(TStream& AStream, bool TextFormat) {
@@ -180,6 +184,12 @@ void TdvDiagram::LoadFromStream(TStream& AStream, bool TextFormat) {
   TMemoryStream snapshot;
   SaveToStream(snapshot, false);
   ReadOrRollBack(*this, *source, [&snapshot] { return snapshot.Bytes(); }, [this] { DropUnresolvedAnchors(); });
+  // What was read from goes before the new history writes its first state: for a large
+  // document these buffers and that state are the most memory an open needs beyond the
+  // controls themselves.
+  converted.Clear();
+  snapshot.Clear();
+  if (auto* handedOver = dynamic_cast<THandedOverStream*>(&AStream)) handedOver->Clear();
   if (newHistory) ClearUndoStack();
 }
 
@@ -235,7 +245,7 @@ void TdvDiagram::SaveToFile(const QString& AFileName) {
 }
 
 void TdvDiagram::LoadFromFile(const QString& AFileName) {
-  TMemoryStream binary;
+  THandedOverStream binary;
   {
     // The text is about twice the size of its binary form: it is let go before the
     // objects are built, which is when a large document needs the most memory.
