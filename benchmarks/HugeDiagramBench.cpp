@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QWidget>
 #include <cmath>
@@ -60,6 +61,10 @@ const QString& HugeFile() {
     diagram->SaveToFile(p);
     return p;
   }();
+  // The file is about 200 MB: it goes when the program ends.
+  static const struct TRemoveAtExit {
+    ~TRemoveAtExit() { QFile::remove(path); }
+  } removeAtExit;
   return path;
 }
 
