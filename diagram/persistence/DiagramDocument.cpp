@@ -157,9 +157,11 @@ void ReadOrRollBack(TdvDiagram& D, TStream& ASource, const std::function<QByteAr
     }
   }
   // The scroll ranges follow the loaded extent, with or without a window: every export
-  // framing depends on them.
+  // framing depends on them. The bars clamp the positions just read only against those
+  // ranges: inside a caller's bracket the measuring waits for the bracket to close, and
+  // clamping now, against the ranges of the drawing that was replaced, would lose a position
+  // the new drawing has room for.
   D.UpdateScrollRanges();
-  D.UpdateScrollBars();
 }
 
 // The binary form LoadFromFile makes of a file's text and hands over to LoadFromStream, which
@@ -195,10 +197,10 @@ void TdvDiagram::LoadFromStream(TStream& AStream, bool TextFormat) {
 
 void TDiagramUndoStack::ReadState(TStream& AStream, int ARollbackIndex) {
   // The state being left is already in the history, so unlike a document read nothing
-  // needs writing out first; it is fetched from there only if the read fails. Inside an
-  // internal update the read leaves the history alone.
+  // needs writing out first; it is fetched from there only if the read fails. The read
+  // does not go through LoadFromStream, so the history stays as it is without an internal
+  // bracket around it, and one would keep the read from measuring the drawing it restores.
   TdvDiagram& d = FDiagram;
-  TDiagramUpdate internal(d, ukInternal);
   ReadOrRollBack(
       d, AStream,
       [this, ARollbackIndex] {

@@ -54,9 +54,13 @@ QString TdvDiagram::NextRedoAction() const { return FUndoStack->NextRedoAction()
 void TdvDiagram::ClearUndoStack() { FUndoStack->Reset(); }
 
 void TdvDiagram::RestoreSnapshot(TStream& AStream) {
-  // Inside an internal update the load leaves the history alone.
-  TDiagramUpdate internal(*this, ukInternal);
-  LoadFromStream(AStream, false);
+  {
+    // Inside an internal update the load leaves the history alone.
+    TDiagramUpdate internal(*this, ukInternal);
+    LoadFromStream(AStream, false);
+  }
+  // The internal update kept the read from measuring the drawing it restored.
+  UpdateScrollRanges();
 }
 
 }  // namespace tarnwick

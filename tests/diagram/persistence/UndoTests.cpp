@@ -229,6 +229,30 @@ TEST(UndoStack, AStepBackToAnUnscrolledStateLeavesTheViewAtTheOrigin) {
   EXPECT_EQ(f.Diagram->GetVertScrollBar()->GetPosition(), 300);
 }
 
+TEST(UndoStack, AStepBackToAScrolledStateScrollsAgainWhenTheDrawingWasShortened) {
+  // The delete leaves nothing to scroll to, so the view falls back to the origin; the state
+  // before it holds a drawing reaching far down, scrolled, and reading it back must measure
+  // the drawing it restores, not keep the short one's ranges and lose the position.
+  TMouseFixture f;
+  f.NewBlock(100, 100, 50, 50);
+  f.NewBlock(100, 2000, 50, 50);
+  Reopen(*f.Diagram);
+  {
+    TDiagramUpdate operation(*f.Diagram, QStringLiteral("scroll"));
+    f.Diagram->GetVertScrollBar()->SetPosition(300);
+  }
+  const std::string scrolled = Bytes(*f.Diagram);
+  f.Diagram->GetBlocks(1)->SetSelected(true);
+  f.Diagram->DeleteSelecteds();
+  ASSERT_EQ(f.Diagram->GetVertScrollBar()->GetPosition(), 0);
+
+  f.Diagram->Undo();
+  EXPECT_EQ(f.Diagram->GetVertScrollBar()->GetPosition(), 300);
+  EXPECT_EQ(Bytes(*f.Diagram), scrolled);
+  // And the restored block is within reach of the bar.
+  EXPECT_GE(f.Diagram->GetVertScrollBar()->GetRange(), 2050);
+}
+
 TEST(UndoStack, ALargeDocumentComesBackWholeFromItsSnapshots) {
   // 700 blocks chained by 700 anchored lines: enough controls for the snapshot to be
   // written by two threads, with lines in the second half anchored in the first.
