@@ -53,6 +53,12 @@ bool AnyJumps(TDiagramControl* C, bool AIntoGroups) {
   return false;
 }
 
+template <class TControls>
+bool AnyJumpsIn(const TControls& AControls, bool AIntoGroups) {
+  return std::any_of(AControls.begin(), AControls.end(),
+                     [AIntoGroups](TDiagramControl* C) { return AnyJumps(C, AIntoGroups); });
+}
+
 }  // namespace
 
 TDiagramPainter::TDiagramPainter(TdvDiagram& ADiagram) : FDiagram(ADiagram) {}
@@ -250,10 +256,11 @@ void TDiagramPainter::PaintControlPasses(TCanvas& ACanvas, TDgrPaintEngine* AEng
       inClip.Add(c);
   const TList<TDiagramControl*>& controls =
       FPaintList ? *FPaintList : indexed ? inClip : FDiagram.FControls->FDControls;
-  // A line painted in this pass can only cross lines painted in it too.
-  bool jumps = false;
-  for (TDiagramControl* c : controls)
-    if (!jumps) jumps = AnyJumps(c, indexed);
+  // A line painted in this pass can only cross lines painted in it too: over a drag's
+  // picture only the previews are painted.
+  bool jumps = !FUseCache && AnyJumpsIn(controls, indexed);
+  if (!jumps && FWalked) jumps = AnyJumpsIn(FPreviewRoots, true);
+  if (!jumps && FUseCache && !FWalked) jumps = AnyJumpsIn(FDiagram.FControls->FDControls, false);
   host->BeginCrossingPass(jumps ? std::make_shared<TLineCrossings>() : nullptr);
   TScopeExit endCrossings([host] { host->EndCrossingPass(); });
   if (!FUseCache) {

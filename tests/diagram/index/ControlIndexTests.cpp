@@ -280,9 +280,9 @@ TEST(ControlIndexPainting, TheWindowShowsTheSamePixelsAsWithoutTheIndex) {
   }
 }
 
-// A shape-style drag of a selection holding a group, blocks and the lines on them, with a
-// selected block far out of view: the snapshot, the preview and the handles show the same
-// pixels through the index as when every control is looked at.
+// A shape-style drag of a selection holding a group, blocks and the lines on them, some
+// jumping others, with a selected block far out of view: the snapshot, the preview and the
+// handles show the same pixels through the index as when every control is looked at.
 TEST(ControlIndexPainting, ADragShowsTheSamePixelsAsWithoutTheIndex) {
   TGroupFixture f;
   f.ShowInWindow();
@@ -298,9 +298,19 @@ TEST(ControlIndexPainting, ADragShowsTheSamePixelsAsWithoutTheIndex) {
   for (int i = 0; i + 1 < 6; ++i)
     f.Line(TDot{}, blocks[static_cast<size_t>(i + 1)]->GetLinkPoints()->GetItems(1)->DiagramPoint(),
            blocks[static_cast<size_t>(i)]->GetLinkPoints()->GetItems(0));
+  // Lines that jump the others where they cross, the dragged ones among them.
+  TDiagramLine* across1 = f.Line(TDot{20, 20}, TDot{480, 180});
+  TDiagramLine* across2 = f.Line(TDot{480, 20}, TDot{20, 180});
+  across1->SetLineJumps(ljArc);
+  across2->SetLineJumps(ljArc);
+  TDiagramLine* jumper = f.Line(TDot{100, 10}, TDot{300, 360}, blocks[1]->GetLinkPoints()->GetItems(0));
+  jumper->SetLineJumps(ljArc);
   TDiagramBlock* far = f.Block(3000, 3000, 3050, 3040);
   f.Group({blocks[3], blocks[4]})->SetSelected(true);
   blocks[1]->SetSelected(true);
+  jumper->SetSelected(true);
+  across1->SetSelected(true);
+  across2->SetSelected(true);
   far->SetSelected(true);
   QWidget* w = f.Diagram->GetHandle();
   const auto send = [w](QEvent::Type AType, QPoint P, Qt::MouseButton AButton, Qt::MouseButtons AButtons) {
