@@ -178,8 +178,9 @@ class TCustomDiagramLine : public TDiagramControl {
   // FPoints with the crossing hops of side lines put into their segments: what is painted.
   TDotArray PaintedPoints();
   // The jumps of this line over the lines painted before it (CustomLineJumps.cpp): the
-  // pieces to stroke, one after the other, each closed by PieceEnd; kept in
-  // FJumped and made again only when what they depend on changed.
+  // pieces to stroke, one after the other, each closed by PieceEnd, with an arc's curves
+  // marked by PieceCurve; kept in FJumped and made again only when what they depend on
+  // changed.
   const TDotArray& JumpedPieces();
   // What is stroked, in the same form: the jumped pieces of a line with jumps, else the
   // painted points as one piece (into AScratch).

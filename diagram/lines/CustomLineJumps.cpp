@@ -3,7 +3,6 @@
 // thick line jumps clear of what it crosses. Only the painting changes: Points and hit
 // testing keep the straight polyline.
 #include <cmath>
-#include <numbers>
 
 #include "diagram/lines/CustomLine.h"
 #include "diagram/lines/LineCrossings.h"
@@ -14,7 +13,15 @@ namespace tarnwick {
 
 namespace {
 
-constexpr int ArcSteps = 8;
+// A half circle is drawn as one cubic curve whose control points stand this many radii out
+// from its ends, square to the line: the curve meets the circle at its ends and its top and
+// strays from it by under 2 % of the radius between, about a tenth of a pixel for a thick
+// pen.
+// The engines stroke it in as few pieces as its size on the canvas needs, where a fixed run
+// of short segments cost every small jump as much as a large one.
+constexpr double HalfCircleHeight = 4.0 / 3.0;
+
+TDot Along(TDot P, TDot ADir, double ADistance) { return TDot{P.X + ADir.X * ADistance, P.Y + ADir.Y * ADistance}; }
 
 }  // namespace
 
@@ -65,13 +72,8 @@ const TDotArray& TCustomDiagramLine::JumpedPieces() {
           out.push_back(out2);
           continue;
         }
-        const TDot c{a.X + u.X * s, a.Y + u.Y * s};
-        for (int k = 1; k < ArcSteps; ++k) {
-          const double th = std::numbers::pi * k / ArcSteps;
-          out.push_back(TDot{c.X - u.X * r * std::cos(th) + n.X * r * std::sin(th),
-                             c.Y - u.Y * r * std::cos(th) + n.Y * r * std::sin(th)});
-        }
-        out.push_back(out2);
+        for (const TDot p : {PieceCurve, Along(in, n, HalfCircleHeight * r), Along(out2, n, HalfCircleHeight * r), out2})
+          out.push_back(p);
       }
     }
     out.push_back(b);

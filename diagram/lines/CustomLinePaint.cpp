@@ -2,6 +2,7 @@
 // arrow heads at both ends and the text cells. The canvas path works in integer canvas
 // pixels, the engine path in diagram units.
 #include <algorithm>
+#include <cmath>
 
 #include "diagram/lines/CrossingHops.h"
 #include "diagram/lines/CustomLine.h"
@@ -16,6 +17,29 @@
 #include "platform/gui/Pen.h"
 
 namespace tarnwick {
+
+namespace {
+
+// The points after the start of a cubic curve given in canvas pixels, in as few equal steps
+// as keep within a quarter of a pixel of it: a step strays at most 3/4 of the larger second
+// difference of the control points over the square of the step count. A jump's arc of
+// radius 2 pixels takes four segments, one of radius 4 six, a larger one more.
+TDotArray FlattenedCubic(const TDot (&Q)[4]) {
+  auto bend = [](TDot A, TDot B, TDot C) { return std::hypot(A.X - 2 * B.X + C.X, A.Y - 2 * B.Y + C.Y); };
+  const double wanted = std::ceil(std::sqrt(3 * std::max(bend(Q[0], Q[1], Q[2]), bend(Q[1], Q[2], Q[3]))));
+  const int steps = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 1.0, 64.0)) : 1;
+  TDotArray out;
+  out.reserve(static_cast<size_t>(steps));
+  for (int k = 1; k <= steps; ++k) {
+    const double t = double(k) / steps, m = 1 - t;
+    const double b0 = m * m * m, b1 = 3 * m * m * t, b2 = 3 * m * t * t, b3 = t * t * t;
+    out.push_back(TDot{b0 * Q[0].X + b1 * Q[1].X + b2 * Q[2].X + b3 * Q[3].X,
+                       b0 * Q[0].Y + b1 * Q[1].Y + b2 * Q[2].Y + b3 * Q[3].Y});
+  }
+  return out;
+}
+
+}  // namespace
 
 void TCustomDiagramLine::Draw(const TDiagramDrawInfo& AInfo) {
   if (GetDrawer()) SetupDrawer(GetDrawer());
@@ -80,14 +104,29 @@ void TCustomDiagramLine::DrawLinePathEngine(const TDiagramDrawInfo& AInfo, TStre
       path->Reset();
       const bool figures = std::count_if(key.begin(), key.end(), [](TDot P) { return P == PieceEnd; }) > 1;
       TDotArray piece;
-      for (const TDot& p : key) {
-        if (!(p == PieceEnd)) {
+      bool started = false;
+      // Each piece is a figure of its own; its straight runs and curves continue it.
+      auto startPiece = [&] {
+        if (!started && figures) path->StartFigure();
+        started = true;
+      };
+      for (size_t i = 0; i < key.size(); ++i) {
+        const TDot p = key[i];
+        if (p == PieceCurve && i + 3 < key.size() && !piece.empty()) {
+          startPiece();
+          if (piece.size() > 1) path->AddLines(piece);
+          const TDot from = piece.back(), c1 = key[i + 1], c2 = key[i + 2], to = key[i + 3];
+          path->AddBezier(from.X, from.Y, c1.X, c1.Y, c2.X, c2.Y, to.X, to.Y);
+          piece.assign(1, to);
+          i += 3;
+        } else if (p == PieceEnd) {
+          startPiece();
+          path->AddLines(piece);
+          piece.clear();
+          started = false;
+        } else {
           piece.push_back(p);
-          continue;
         }
-        if (figures) path->StartFigure();
-        path->AddLines(piece);
-        piece.clear();
       }
       FEnginePathPoints = key;
     }
@@ -102,17 +141,33 @@ void TCustomDiagramLine::DrawLinePathCanvas(const TDiagramDrawInfo& AInfo, bool 
   TCanvas* canvas = AInfo.Canvas;
   if (!canvas || FPoints.empty()) return;
   TDiagramHost* host = GetDiagramHost();
-  auto toCanvas = [host](TDot P) { return DotToPoint(host ? host->ClientToCanvas(P) : P); };
+  auto onCanvas = [host](TDot P) { return host ? host->ClientToCanvas(P) : P; };
   TDotArray scratch;
+  const TDotArray& pieces = PaintedPieces(scratch);
   bool start = true;
-  for (const TDot& d : PaintedPieces(scratch)) {
+  TDot current;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const TDot d = pieces[i];
     if (d == PieceEnd) {
       start = true;
       continue;
     }
-    const TPoint p = toCanvas(d);
+    if (d == PieceCurve && i + 3 < pieces.size() && !start) {
+      // The canvas draws straight segments only: the curve is flattened where it is drawn,
+      // finer the larger it shows.
+      const TDot q[4] = {onCanvas(current), onCanvas(pieces[i + 1]), onCanvas(pieces[i + 2]), onCanvas(pieces[i + 3])};
+      for (const TDot& f : FlattenedCubic(q)) {
+        const TPoint p = DotToPoint(f);
+        canvas->LineTo(p.X, p.Y);
+      }
+      current = pieces[i + 3];
+      i += 3;
+      continue;
+    }
+    const TPoint p = DotToPoint(onCanvas(d));
     if (start) canvas->MoveTo(p.X, p.Y);
     else canvas->LineTo(p.X, p.Y);
+    current = d;
     start = false;
   }
   if (AWithArrows) DrawArrows(AInfo);

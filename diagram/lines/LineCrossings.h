@@ -48,11 +48,14 @@ class TLineCrossings {
 
 // Closes each piece of a line's stroked pieces: no point of a drawn line lies there.
 inline constexpr TDot PieceEnd{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+// Within a piece, the three points after this mark are a cubic curve's two control points
+// and its end, drawn from the point before the mark.
+inline constexpr TDot PieceCurve{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
 
 // What a line with jumps strokes, kept from one paint to the next: the pieces, one after the
-// other, each closed by PieceEnd, and what they were made from. While the line's
-// points, its jump radius and style and the segments painted before it stay the same, the
-// pieces do too, and painting builds nothing.
+// other, each closed by PieceEnd (an arc's curves marked by PieceCurve), and what they were
+// made from. While the line's points, its jump radius and style and the segments painted
+// before it stay the same, the pieces do too, and painting builds nothing.
 struct TJumpedPath {
   TDotArray Pieces;
   TDotArray Points;

@@ -47,6 +47,23 @@ TEST_P(LineJumps, AnArcBridgesTheCrossingToTheRightOfAVerticalLine) {
   EXPECT_TRUE(Dark(jumped, 95, 50));
 }
 
+TEST_P(LineJumps, ArcsInARowKeepTheLineBetweenAndAfterThem) {
+  // A second crossing further down the same segment: each arc goes on from where the line
+  // left off, and the straight runs between and after them are drawn.
+  NewLine({20, 70.5}, {180, 70.5});
+  Diagram->BringToFront(Above);
+  Above->SetLineJumps(ljArc);
+  const QImage jumped = PaintPass(Diagram, 200, 100);
+  for (int y : {50, 70}) {
+    EXPECT_FALSE(Dark(jumped, 100, y - 3)) << y;
+    EXPECT_FALSE(Dark(jumped, 100, y + 3)) << y;
+    EXPECT_TRUE(DarkNear(jumped, 104, y, 1)) << y;
+  }
+  EXPECT_TRUE(Dark(jumped, 100, 30));
+  EXPECT_TRUE(Dark(jumped, 100, 60));
+  EXPECT_TRUE(Dark(jumped, 100, 85));
+}
+
 TEST_P(LineJumps, AGapLeavesTheCrossingOut) {
   Above->SetLineJumps(ljGap);
   const QImage jumped = PaintPass(Diagram, 200, 100);
