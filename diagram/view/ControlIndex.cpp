@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "diagram/lines/CustomLine.h"
 #include "diagram/lines/LineArrow.h"
@@ -170,11 +171,13 @@ bool SameSquare(const TSquare& A, const TSquare& B) {
   return A.Left == B.Left && A.Top == B.Top && A.Right == B.Right && A.Bottom == B.Bottom;
 }
 
+// Side by side, as the scroll ranges have always measured: a side that is not a number
+// leaves the union's side as it was, instead of spoiling the whole extent.
 void Grow(TSquare& AExtent, bool& AAny, const TSquare& R) {
   if (!AAny) {
-    AExtent = R;
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    AExtent = TSquare{Inf, Inf, -Inf, -Inf};
     AAny = true;
-    return;
   }
   AExtent = TSquare{std::min(AExtent.Left, R.Left), std::min(AExtent.Top, R.Top), std::max(AExtent.Right, R.Right),
                     std::max(AExtent.Bottom, R.Bottom)};
