@@ -29,8 +29,9 @@ using namespace tarnwick;
 namespace {
 
 // The budget of one block with its text and four link points, its share of the diagram's
-// lists included, as the block benchmark measures it.
-constexpr double BlockBudgetBytes = 4000;
+// lists and of the view's spatial index (its filed box and its part of the visible extent)
+// included, as the block benchmark measures it.
+constexpr double BlockBudgetBytes = 4200;
 
 struct TMemoryDiagram {
   TOwned<TComponent> Form{Create<TComponent>(nullptr)};
