@@ -33,6 +33,7 @@ TDot TTestBlock::Map(TDot P) const {
 
 void TTestBlock::SetLeftTop(double L, double T) {
   Bounds = OffsetSquare(Bounds, L - Bounds.Left, T - Bounds.Top);
+  Redraw();
 }
 
 bool TTestBlock::PointInControl(TPoint Pos) { return PointInSquare(Bounds, PointToDot(Pos), HitSlack); }

@@ -22,7 +22,11 @@ class TTestBlock : public TDiagramControl {
   int HitSlack = 0;
   std::vector<std::string> Log;
 
-  void SetBounds(double L, double T, double R, double B) { Bounds = TSquare{L, T, R, B}; }
+  // Like real blocks, a change of place is reported, so the view's index sees it.
+  void SetBounds(double L, double T, double R, double B) {
+    Bounds = TSquare{L, T, R, B};
+    Redraw();
+  }
   void SetLeftTop(double L, double T);
 
   bool PointInControl(TPoint Pos) override;

@@ -124,12 +124,22 @@ TEST_F(BlockMemory, WhatTheFirstPaintKeepsStaysSmall) {
   // the outline (about 3 KB a path) and room for pen and brush states never taken (about
   // 1.3 KB) are not kept; with either, a block would keep more than 4,400 bytes.
   constexpr int Count = 400;
+  QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+  {
+    // The process's first paint makes what every later one shares (fonts, glyph and
+    // gradient caches); it is not the blocks' to keep, and a test run alone would count it.
+    TMemoryDiagram warm;
+    warm.Diagram->SetBounds(0, 0, 800, 600);
+    warm.Diagram->SetGraphicLib(dglGDIPlus);
+    bench::FillBlocks(warm.Form.get(), warm.Diagram, 10);
+    warm.Diagram->SetZoom(5);
+    PaintFrame(warm.Diagram, image);
+  }
   TMemoryDiagram d;
   d.Diagram->SetBounds(0, 0, 800, 600);
   d.Diagram->SetGraphicLib(dglGDIPlus);
   bench::FillBlocks(d.Form.get(), d.Diagram, Count);
   d.Diagram->SetZoom(5);
-  QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
   const int64_t before = bench::CurrentBytes();
   PaintFrame(d.Diagram, image);
   const double perBlock = static_cast<double>(bench::CurrentBytes() - before) / Count;
