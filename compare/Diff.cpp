@@ -1,5 +1,6 @@
 #include "compare/Diff.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <map>
@@ -310,39 +311,47 @@ QString KindName(TChangeKind AKind) {
   return QLatin1String(names[AKind]);
 }
 
+// The sentence around a change is put into the user's language; the names and values in it
+// stay as the files hold them. Without a translator installed, as in the command-line tool
+// and its JSON, the English stays.
 QString Describe(const TChange& C) {
   switch (C.Kind) {
     case ckAdded:
-      return QStringLiteral("added %1 %2%3").arg(C.ClassName, C.Control, C.To.isEmpty() ? QString() : QLatin1Char(' ') + Quoted(C.To));
+      return QCoreApplication::translate("TChange", "added %1 %2%3")
+          .arg(C.ClassName, C.Control, C.To.isEmpty() ? QString() : QLatin1Char(' ') + Quoted(C.To));
     case ckRemoved:
-      return QStringLiteral("removed %1 %2%3")
+      return QCoreApplication::translate("TChange", "removed %1 %2%3")
           .arg(C.ClassName, C.Control, C.From.isEmpty() ? QString() : QLatin1Char(' ') + Quoted(C.From));
     case ckRenamed:
-      return QStringLiteral("renamed %1 to %2").arg(C.From, C.To);
+      return QCoreApplication::translate("TChange", "renamed %1 to %2").arg(C.From, C.To);
     case ckMoved:
-      return QStringLiteral("moved %1 from %2 to %3").arg(C.Control, C.From, C.To);
+      return QCoreApplication::translate("TChange", "moved %1 from %2 to %3").arg(C.Control, C.From, C.To);
     case ckResized:
-      return QStringLiteral("resized %1 from %2 to %3").arg(C.Control, C.From, C.To);
+      return QCoreApplication::translate("TChange", "resized %1 from %2 to %3").arg(C.Control, C.From, C.To);
     case ckTurned:
-      return QStringLiteral("turned %1 from %2 to %3").arg(C.Control, C.From, C.To);
+      return QCoreApplication::translate("TChange", "turned %1 from %2 to %3").arg(C.Control, C.From, C.To);
     case ckTextChanged:
-      return QStringLiteral("changed the text of %1 from %2 to %3").arg(C.Control, Quoted(C.From), Quoted(C.To));
+      return QCoreApplication::translate("TChange", "changed the text of %1 from %2 to %3")
+          .arg(C.Control, Quoted(C.From), Quoted(C.To));
     case ckReanchored:
-      return QStringLiteral("re-anchored %1 at %2 from %3 to %4").arg(C.Control, C.Property, C.From, C.To);
+      return QCoreApplication::translate("TChange", "re-anchored %1 at %2 from %3 to %4")
+          .arg(C.Control, C.Property, C.From, C.To);
     case ckRerouted:
-      return QStringLiteral("re-routed %1").arg(C.Control);
+      return QCoreApplication::translate("TChange", "re-routed %1").arg(C.Control);
     case ckRestyled:
-      return QStringLiteral("restyled %1: %2 %3 → %4").arg(C.Control, C.Property, C.From, C.To);
+      return QCoreApplication::translate("TChange", "restyled %1: %2 %3 → %4").arg(C.Control, C.Property, C.From, C.To);
     case ckMembers:
-      return QStringLiteral("regrouped %1: members %2 → %3").arg(C.Control, C.From, C.To);
+      return QCoreApplication::translate("TChange", "regrouped %1: members %2 → %3").arg(C.Control, C.From, C.To);
     case ckClassMembers:
-      return QStringLiteral("changed the %1 of %2 from %3 to %4").arg(C.Property, C.Control, C.From, C.To);
+      return QCoreApplication::translate("TChange", "changed the %1 of %2 from %3 to %4")
+          .arg(C.Property, C.Control, C.From, C.To);
     case ckLayers:
-      return QStringLiteral("changed the layers from %1 to %2").arg(C.From, C.To);
+      return QCoreApplication::translate("TChange", "changed the layers from %1 to %2").arg(C.From, C.To);
     case ckSetting:
-      return QStringLiteral("changed the diagram's %1 from %2 to %3").arg(C.Property, C.From, C.To);
+      return QCoreApplication::translate("TChange", "changed the diagram's %1 from %2 to %3")
+          .arg(C.Property, C.From, C.To);
     case ckReordered:
-      return QStringLiteral("changed the stacking order");
+      return QCoreApplication::translate("TChange", "changed the stacking order");
   }
   return {};
 }

@@ -94,8 +94,9 @@ void NoteOtherTexts(TDiagramControl& AControl, TImportReport& AReport) {
   for (int i = 0; i < cells->Count(); ++i) {
     TTextCell* cell = cells->GetItems(i);
     if (cell != main && !cell->GetText().trimmed().isEmpty())
-      AReport.Note(QStringLiteral("second text of a block or line left out"),
-                   QStringLiteral("further texts of blocks and lines left out"), AControl.ClassName());
+      AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "second text of a block or line left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "further texts of blocks and lines left out"),
+                   AControl.ClassName());
   }
 }
 
@@ -190,8 +191,9 @@ class TDescriber {
         FLines.push_back(line);
         FDoc.Lines.emplace_back();
       } else {
-        FReport.Note(QStringLiteral("object that is neither block nor line left out"),
-                     QStringLiteral("objects that are neither blocks nor lines left out"), c->ClassName());
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "object that is neither block nor line left out"),
+                     QT_TRANSLATE_NOOP("TImportReport", "objects that are neither blocks nor lines left out"),
+                     c->ClassName());
       }
     }
     // Lines last: their ends refer to blocks by index.
@@ -295,8 +297,8 @@ class TDescriber {
     auto* block = dynamic_cast<TCustomDiagramBlock*>(at->GetDControl());
     const auto index = FBlockIndex.constFind(block);
     if (!block || index == FBlockIndex.constEnd()) {
-      FReport.Note(QStringLiteral("line end glued to another line left free"),
-                   QStringLiteral("line ends glued to other lines left free"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "line end glued to another line left free"),
+                   QT_TRANSLATE_NOOP("TImportReport", "line ends glued to other lines left free"));
       return e;
     }
     e.Block = *index;

@@ -225,8 +225,8 @@ class TBuilder {
                                         : m.Visibility == QLatin1Char('#') ? uvProtected
                                                                            : uvPublic;
       if (m.Visibility == QLatin1Char('~'))
-        FReport.Note(QStringLiteral("package-visible member shown as public"),
-                     QStringLiteral("package-visible members shown as public"), m.Name);
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "package-visible member shown as public"),
+                     QT_TRANSLATE_NOOP("TImportReport", "package-visible members shown as public"), m.Name);
       if (m.IsOperation) {
         TUMLOperation* op = AClass.GetOperations()->Add();
         op->SetName(m.Name);
@@ -253,8 +253,8 @@ class TBuilder {
     try {
       ABlock.GetPicture()->LoadFromStream(stream);
     } catch (const Exception&) {
-      FReport.Note(QStringLiteral("picture in an unreadable format left out"),
-                   QStringLiteral("pictures in unreadable formats left out"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "picture in an unreadable format left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "pictures in unreadable formats left out"));
     }
   }
 

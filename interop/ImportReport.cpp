@@ -1,8 +1,22 @@
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "interop/ImportModel.h"
 
 namespace tarnwick::interop {
+
+namespace {
+
+// The kinds are noted in English (callers count them by those words) and put into
+// the user's language only when a line is written; without a translator installed, as in the
+// command-line tool, the English stays.
+QString CountedKind(int ACount, const QString& AOne, const QString& AMany) {
+  const QString& kind = ACount == 1 ? AOne : AMany;
+  return QStringLiteral("%1 %2").arg(ACount).arg(
+      QCoreApplication::translate("TImportReport", kind.toUtf8().constData()));
+}
+
+}  // namespace
 
 void TImportReport::Note(const QString& AOne, const QString& AMany, const QString& ADetail) {
   auto it = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& e) { return e.Many == AMany; });
@@ -20,7 +34,7 @@ void TImportReport::Note(const QString& AOne, const QString& AMany, const QStrin
 QStringList TImportReport::Lines() const {
   QStringList lines;
   for (const TEntry& e : FEntries) {
-    QString line = QStringLiteral("%1 %2").arg(e.Count).arg(e.Count == 1 ? e.One : e.Many);
+    QString line = CountedKind(e.Count, e.One, e.Many);
     if (!e.Details.isEmpty()) line += QStringLiteral(" (%1)").arg(e.Details.join(QStringLiteral(", ")));
     lines.append(line);
   }
@@ -29,8 +43,7 @@ QStringList TImportReport::Lines() const {
 
 QStringList TImportReport::Summary() const {
   QStringList lines;
-  for (const TEntry& e : FEntries)
-    lines.append(QStringLiteral("%1 %2").arg(e.Count).arg(e.Count == 1 ? e.One : e.Many));
+  for (const TEntry& e : FEntries) lines.append(CountedKind(e.Count, e.One, e.Many));
   return lines;
 }
 

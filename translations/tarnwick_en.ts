@@ -2176,6 +2176,84 @@ E-mail: %4
     </message>
 </context>
 <context>
+    <name>TChange</name>
+    <message>
+        <location filename="../compare/Diff.cpp" line="+320"/>
+        <source>added %1 %2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>removed %1 %2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>renamed %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>moved %1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>resized %1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turned %1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>changed the text of %1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>re-anchored %1 at %2 from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>re-routed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>restyled %1: %2 %3 → %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>regrouped %1: members %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>changed the %1 of %2 from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>changed the layers from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>changed the diagram&apos;s %1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>changed the stacking order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCompareWindow</name>
     <message>
         <location filename="../editor/window/CompareWindow.cpp" line="+22"/>
@@ -2688,6 +2766,709 @@ E-mail: %4
     <message>
         <location line="+9"/>
         <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TImportReport</name>
+    <message>
+        <location filename="../interop/ExportModel.cpp" line="+97"/>
+        <source>second text of a block or line left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>further texts of blocks and lines left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>object that is neither block nor line left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>objects that are neither blocks nor lines left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>line end glued to another line left free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>line ends glued to other lines left free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/ImportBuilder.cpp" line="+228"/>
+        <source>package-visible member shown as public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>package-visible members shown as public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>picture in an unreadable format left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pictures in unreadable formats left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/dia/DiaMapper.cpp" line="+219"/>
+        <location filename="../interop/drawio/DrawioMapper.cpp" line="+250"/>
+        <location filename="../interop/text/MermaidReader.cpp" line="+136"/>
+        <source>shape drawn as a rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../interop/drawio/DrawioMapper.cpp" line="+1"/>
+        <location filename="../interop/text/MermaidReader.cpp" line="+1"/>
+        <source>shapes drawn as rectangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location filename="../interop/drawio/DrawioMapper.cpp" line="+26"/>
+        <source>damaged embedded picture left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../interop/drawio/DrawioMapper.cpp" line="+1"/>
+        <source>damaged embedded pictures left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>linked picture not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>linked pictures not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>connector of another kind drawn as a plain line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connectors of other kinds drawn as plain lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>connector end not glued (its object is not a block)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connector ends not glued (their objects are not blocks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../interop/graphml/GraphmlMapper.cpp" line="+466"/>
+        <location filename="../interop/visio/VisioMapper.cpp" line="+376"/>
+        <source>arrow head of an unknown kind drawn as a triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../interop/graphml/GraphmlMapper.cpp" line="+1"/>
+        <location filename="../interop/visio/VisioMapper.cpp" line="+1"/>
+        <source>arrow heads of unknown kinds drawn as triangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/drawio/DrawioMapper.cpp" line="-209"/>
+        <source>label with mixed formatting reduced to plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>labels with mixed formatting reduced to plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>list whose rows are not class members drawn as a box with text rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lists whose rows are not class members drawn as boxes with text rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>separator line left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>separator lines left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>linked picture not fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>linked pictures not fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location filename="../interop/visio/VisioMapper.cpp" line="+114"/>
+        <source>connector end not glued (its shape was not imported as a block)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../interop/visio/VisioMapper.cpp" line="+1"/>
+        <source>connector ends not glued (their shapes were not imported as blocks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>arrow head drawn as a solid arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arrow heads drawn as solid arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/drawio/DrawioWriter.cpp" line="+62"/>
+        <location filename="../interop/graphml/GraphmlWriter.cpp" line="+253"/>
+        <source>gradient drawn from top to bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../interop/graphml/GraphmlWriter.cpp" line="+1"/>
+        <source>gradients drawn from top to bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <location filename="../interop/graphml/GraphmlWriter.cpp" line="-91"/>
+        <source>character XML cannot hold left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../interop/graphml/GraphmlWriter.cpp" line="+1"/>
+        <source>characters XML cannot hold left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>picture on a shaped block left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pictures on shaped blocks left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../interop/graphml/GraphmlWriter.cpp" line="+160"/>
+        <source>symbol drawn as a rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../interop/graphml/GraphmlWriter.cpp" line="+1"/>
+        <source>symbols drawn as rectangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/graphml/GraphmlLayout.cpp" line="+133"/>
+        <source>graph too large to lay out in layers: its nodes are placed in a grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>graphs too large to lay out in layers: their nodes are placed in a grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>graph with many crossing edges laid out by forces instead of in layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>graphs with many crossing edges laid out by forces instead of in layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>graph the layout could not arrange: its nodes are placed in a grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>graphs the layout could not arrange: their nodes are placed in a grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/graphml/GraphmlMapper.cpp" line="-389"/>
+        <source>hyperedge left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hyperedges left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>closed group imported with its content hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>closed groups imported with their content hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>node without a place put below the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nodes without a place put below the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>nested graph laid out with the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nested graphs laid out with the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>shape drawn as the nearest built-in block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shapes drawn as the nearest built-in blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>class stereotype left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>class stereotypes left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>unreadable SVG picture left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unreadable SVG pictures left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>picture missing from the file&apos;s resources left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pictures missing from the file&apos;s resources left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>label outside its node placed inside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>labels outside their nodes placed inside them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>edge to a node that is not in the file left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>edges to nodes that are not in the file left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>arrow head drawn as the nearest kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arrow heads drawn as the nearest kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/graphml/GraphmlWriter.cpp" line="-169"/>
+        <source>layer left out (GraphML has none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>layers left out (GraphML has none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>turned block written unturned (yEd does not turn nodes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>turned blocks written unturned (yEd does not turn nodes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>hidden block written shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hidden blocks written shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>free line end tied to a point node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>free line ends tied to point nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/text/CsvData.cpp" line="+73"/>
+        <source>column left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>columns left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location filename="../interop/text/DotReader.cpp" line="+75"/>
+        <source>unknown colour left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../interop/text/DotReader.cpp" line="+1"/>
+        <source>unknown colours left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>unknown shape drawn as a rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown shapes drawn as rectangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>line to an unknown id left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lines to unknown ids left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line from a block to itself left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lines from blocks to themselves left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>cycle of links, drawn as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cycles of links, drawn as they are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/text/CsvReader.cpp" line="+121"/>
+        <source>block of another kind kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>blocks of other kinds kept as they are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/text/DotReader.cpp" line="-38"/>
+        <source>graph too large for the layered layout of the graph library, laid out in ranks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>graphs too large for the layered layout of the graph library, laid out in ranks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>graph laid out anew because not every node has a position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>graphs laid out anew because not every node has a position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>node shape drawn as a rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>node shapes drawn as rectangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>fill of several colours drawn in its first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fills of several colours drawn in their first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>arrow head drawn as the nearest one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arrow heads drawn as the nearest ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/text/DotWriter.cpp" line="+155"/>
+        <source>line to an empty group left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lines to empty groups left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/text/MermaidReader.cpp" line="-81"/>
+        <source>style property left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>style properties left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>cross end drawn as a half-line head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cross ends drawn as half-line heads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>statement left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>statements left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>shape drawn as a similar one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shapes drawn as similar ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/text/MermaidWriter.cpp" line="+42"/>
+        <source>line end written as an arrow head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>line ends written as arrow heads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/text/TextGraph.cpp" line="+115"/>
+        <source>block written as the nearest shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>blocks written as the nearest shapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>line not glued to blocks at both ends left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lines not glued to blocks at both ends left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/visio/VisioMapper.cpp" line="-298"/>
+        <source>hatched fill drawn in one colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hatched fills drawn in one colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>shape drawn in several parts kept together as a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shapes drawn in several parts kept together as groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>curved outline drawn with short straight sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curved outlines drawn with short straight sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>turned text of a line shown level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>turned texts of lines shown level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>connector drawn in several parts shown as one line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connectors drawn in several parts shown as one line each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>line end joined to the shape it touches (glue inferred from where it ends)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line ends joined to the shapes they touch (glue inferred from where they end)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/visio/VisioReader.cpp" line="+125"/>
+        <source>page whose masters and glue could not be found drawn as shapes only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pages whose masters and glue could not be found drawn as shapes only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../interop/visio/VisioStyles.cpp" line="+151"/>
+        <source>text with mixed formatting shown in the look of its first words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>texts with mixed formatting shown in the look of their first words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shape with several text boxes shown with one text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shapes with several text boxes shown with one text each</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -216,8 +216,8 @@ class TMapper {
     }
     b.Bounds = Units(box);
     if (AKind.Approximated)
-      FReport.Note(QStringLiteral("shape drawn as a rectangle"), QStringLiteral("shapes drawn as rectangles"),
-                   O.Type.left(80));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "shape drawn as a rectangle"),
+                   QT_TRANSLATE_NOOP("TImportReport", "shapes drawn as rectangles"), O.Type.left(80));
     return b;
   }
 
@@ -270,12 +270,12 @@ class TMapper {
         B.Picture = bytes.decoded;
         return;
       }
-      FReport.Note(QStringLiteral("damaged embedded picture left out"),
-                   QStringLiteral("damaged embedded pictures left out"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "damaged embedded picture left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "damaged embedded pictures left out"));
       return;
     }
-    FReport.Note(QStringLiteral("linked picture not loaded"), QStringLiteral("linked pictures not loaded"),
-                 V.String(L1("file")).left(80));
+    FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "linked picture not loaded"),
+                 QT_TRANSLATE_NOOP("TImportReport", "linked pictures not loaded"), V.String(L1("file")).left(80));
   }
 
   void ClassOf(const TDiaValues& V, TImportBlock& B) {
@@ -321,8 +321,9 @@ class TMapper {
     line.Group = o.Group;
     line.Layer = LayerOf(o);
     if (kind.Approximated)
-      FReport.Note(QStringLiteral("connector of another kind drawn as a plain line"),
-                   QStringLiteral("connectors of other kinds drawn as plain lines"), o.Type.left(80));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "connector of another kind drawn as a plain line"),
+                   QT_TRANSLATE_NOOP("TImportReport", "connectors of other kinds drawn as plain lines"),
+                   o.Type.left(80));
     std::vector<TDot> points;
     for (const char* name : {"conn_endpoints", "poly_points", "orth_points", "bez_points"}) {
       points = v.Points(L1(name));
@@ -351,8 +352,8 @@ class TMapper {
     const auto it = FIndex.constFind(C.To);
     const int block = it == FIndex.constEnd() ? -1 : FBlockOf[size_t(*it)];
     if (block < 0) {
-      FReport.Note(QStringLiteral("connector end not glued (its object is not a block)"),
-                   QStringLiteral("connector ends not glued (their objects are not blocks)"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "connector end not glued (its object is not a block)"),
+                   QT_TRANSLATE_NOOP("TImportReport", "connector ends not glued (their objects are not blocks)"));
       return;
     }
     AEnd.Block = block;
@@ -374,8 +375,8 @@ class TMapper {
       if (V.Has(L1(AName))) {
         arrow = ArrowOf(V.Enum(L1(AName), 0));
         if (!arrow) {
-          FReport.Note(QStringLiteral("arrow head of an unknown kind drawn as a triangle"),
-                       QStringLiteral("arrow heads of unknown kinds drawn as triangles"));
+          FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "arrow head of an unknown kind drawn as a triangle"),
+                       QT_TRANSLATE_NOOP("TImportReport", "arrow heads of unknown kinds drawn as triangles"));
           arrow = TDiaArrow{asSolidArrow, true};
         }
       }

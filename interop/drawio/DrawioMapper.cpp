@@ -66,8 +66,8 @@ TImportText TextOf(const QString& AValue, const TDrawioStyle& S, TImportReport& 
   if (S.Flag(u"html")) {
     t.Text = HtmlToPlainText(AValue);
     if (HasFormattingTags(AValue))
-      AReport.Note(QStringLiteral("label with mixed formatting reduced to plain text"),
-                   QStringLiteral("labels with mixed formatting reduced to plain text"));
+      AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "label with mixed formatting reduced to plain text"),
+                   QT_TRANSLATE_NOOP("TImportReport", "labels with mixed formatting reduced to plain text"));
   } else {
     t.Text = AValue;
   }
@@ -210,11 +210,13 @@ class TMapper {
     }
     if (kind.Role == srContainer && style.Value(u"childLayout") == QLatin1String("stackLayout")) {
       if (MapClassBox(ACell, style, origin, AGroup, ALayer)) return;
-      FReport.Note(QStringLiteral("list whose rows are not class members drawn as a box with text rows"),
-                   QStringLiteral("lists whose rows are not class members drawn as boxes with text rows"));
+      FReport.Note(
+          QT_TRANSLATE_NOOP("TImportReport", "list whose rows are not class members drawn as a box with text rows"),
+          QT_TRANSLATE_NOOP("TImportReport", "lists whose rows are not class members drawn as boxes with text rows"));
     }
     if (kind.Role == srSeparator) {
-      FReport.Note(QStringLiteral("separator line left out"), QStringLiteral("separator lines left out"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "separator line left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "separator lines left out"));
       return;
     }
     TImportBlock block = BlockOf(c, style, kind, origin);
@@ -245,8 +247,8 @@ class TMapper {
     b.Style = StyleOf(S, bare ? std::nullopt : std::optional<TColor>(kWhite), !bare);
     b.Text = TextOf(C.Value, S, FReport);
     if (AKind.Approximated)
-      FReport.Note(QStringLiteral("shape drawn as a rectangle"), QStringLiteral("shapes drawn as rectangles"),
-                   AKind.SourceName);
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "shape drawn as a rectangle"),
+                   QT_TRANSLATE_NOOP("TImportReport", "shapes drawn as rectangles"), AKind.SourceName);
     if (AKind.Role == srContainer) {
       // A lane's title sits in its top band; the lane stays behind what it holds.
       b.Background = true;
@@ -272,12 +274,12 @@ class TMapper {
         B.Picture = bytes;
         return;
       }
-      FReport.Note(QStringLiteral("damaged embedded picture left out"),
-                   QStringLiteral("damaged embedded pictures left out"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "damaged embedded picture left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "damaged embedded pictures left out"));
       return;
     }
-    FReport.Note(QStringLiteral("linked picture not fetched"), QStringLiteral("linked pictures not fetched"),
-                 image.left(80));
+    FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "linked picture not fetched"),
+                 QT_TRANSLATE_NOOP("TImportReport", "linked pictures not fetched"), image.left(80));
   }
 
   // A swimlane with a stack of rows: a UML class block when every row reads as a member,
@@ -341,15 +343,16 @@ class TMapper {
     line.Source.Point = freeEnd(c.SourcePoint, true);
     line.Target.Point = freeEnd(c.TargetPoint, false);
     if ((!c.Source.isEmpty() && line.Source.Block < 0) || (!c.Target.isEmpty() && line.Target.Block < 0))
-      FReport.Note(QStringLiteral("connector end not glued (its shape was not imported as a block)"),
-                   QStringLiteral("connector ends not glued (their shapes were not imported as blocks)"));
+      FReport.Note(
+          QT_TRANSLATE_NOOP("TImportReport", "connector end not glued (its shape was not imported as a block)"),
+          QT_TRANSLATE_NOOP("TImportReport", "connector ends not glued (their shapes were not imported as blocks)"));
     line.Source.Relative = RelativeEnd(S, u"exitX", u"exitY", u"exitDx", u"exitDy", line.Source.Block);
     line.Target.Relative = RelativeEnd(S, u"entryX", u"entryY", u"entryDx", u"entryDy", line.Target.Block);
     const auto arrow = [&](const QString& AName) {
       const std::optional<TArrowShape> shape = ArrowOf(AName);
       if (!shape)
-        FReport.Note(QStringLiteral("arrow head drawn as a solid arrow"), QStringLiteral("arrow heads drawn as solid arrows"),
-                     AName.left(40));
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "arrow head drawn as a solid arrow"),
+                     QT_TRANSLATE_NOOP("TImportReport", "arrow heads drawn as solid arrows"), AName.left(40));
       return shape.value_or(asSolidArrow);
     };
     line.Source.Arrow = arrow(S.Value(u"startArrow", QStringLiteral("none")));

@@ -59,8 +59,8 @@ void AddOutline(TStyleText& S, const TImportStyle& AStyle, bool AFilled, TImport
       S.Set("gradientColor", HexColour(*AStyle.GradientEnd));
       S.Set("gradientDirection", GradientDirectionName(AStyle.GradientDirection));
       if (AStyle.GradientDirection > grRightLeft)
-        AReport.Note(QStringLiteral("gradient drawn from top to bottom"),
-                     QStringLiteral("gradients drawn from top to bottom"));
+        AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "gradient drawn from top to bottom"),
+                     QT_TRANSLATE_NOOP("TImportReport", "gradients drawn from top to bottom"));
     }
   }
   S.Set("strokeColor", AStyle.NoStroke || !AStyle.Stroke ? QStringLiteral("none") : HexColour(*AStyle.Stroke));
@@ -157,7 +157,8 @@ class TWriter {
     FXml.writeEndDocument();
     // The writer leaves out characters XML cannot hold (control characters in a text).
     if (FXml.hasError())
-      FReport.Note(QStringLiteral("character XML cannot hold left out"), QStringLiteral("characters XML cannot hold left out"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "character XML cannot hold left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "characters XML cannot hold left out"));
     return FBytes;
   }
 
@@ -273,14 +274,15 @@ class TWriter {
       }
     }
     if (!B.Picture.isEmpty())
-      FReport.Note(QStringLiteral("picture on a shaped block left out"), QStringLiteral("pictures on shaped blocks left out"),
-                   B.ClassName);
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "picture on a shaped block left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "pictures on shaped blocks left out"), B.ClassName);
     if (const QString name = DrawioShapeOf(B.ClassName, B.Shape); !name.isEmpty())
       return QStringLiteral("shape=%1;").arg(name);
     if (const QString stencil = StencilShape(FDoc.Outlines[size_t(AIndex)]); !stencil.isEmpty())
       return QStringLiteral("shape=%1;").arg(stencil);
     // A symbol its class paints stroke by stroke states no outline to draw it from.
-    FReport.Note(QStringLiteral("symbol drawn as a rectangle"), QStringLiteral("symbols drawn as rectangles"), B.ClassName);
+    FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "symbol drawn as a rectangle"),
+                 QT_TRANSLATE_NOOP("TImportReport", "symbols drawn as rectangles"), B.ClassName);
     return QStringLiteral("rounded=0;");
   }
 

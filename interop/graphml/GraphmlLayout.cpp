@@ -129,15 +129,17 @@ void Pack(TImportDocument& ADocument, const std::vector<TPart>& AParts) {
 void LayOutBlocks(TImportDocument& ADocument, TImportReport& AReport) {
   if (ADocument.Blocks.size() > kMaxLaidOutBlocks || ADocument.Lines.size() > kMaxLaidOutLines) {
     Grid(ADocument);
-    AReport.Note(QStringLiteral("graph too large to lay out in layers: its nodes are placed in a grid"),
-                 QStringLiteral("graphs too large to lay out in layers: their nodes are placed in a grid"));
+    AReport.Note(
+        QT_TRANSLATE_NOOP("TImportReport", "graph too large to lay out in layers: its nodes are placed in a grid"),
+        QT_TRANSLATE_NOOP("TImportReport", "graphs too large to lay out in layers: their nodes are placed in a grid"));
     return;
   }
   TLayoutOptions options;
   if (ADocument.Lines.size() > ADocument.Blocks.size() + kMaxLayeredExtraLines) {
     options.Algorithm = laForce;
-    AReport.Note(QStringLiteral("graph with many crossing edges laid out by forces instead of in layers"),
-                 QStringLiteral("graphs with many crossing edges laid out by forces instead of in layers"));
+    AReport.Note(
+        QT_TRANSLATE_NOOP("TImportReport", "graph with many crossing edges laid out by forces instead of in layers"),
+        QT_TRANSLATE_NOOP("TImportReport", "graphs with many crossing edges laid out by forces instead of in layers"));
   }
   // Each connected part is laid out on its own and the parts are packed in rows: laid out
   // together, a graph of many small parts becomes one long strip.
@@ -146,8 +148,9 @@ void LayOutBlocks(TImportDocument& ADocument, TImportReport& AReport) {
     for (TPart& part : parts) LayOutPart(ADocument, part, options);
   } catch (const Exception&) {
     Grid(ADocument);
-    AReport.Note(QStringLiteral("graph the layout could not arrange: its nodes are placed in a grid"),
-                 QStringLiteral("graphs the layout could not arrange: their nodes are placed in a grid"));
+    AReport.Note(
+        QT_TRANSLATE_NOOP("TImportReport", "graph the layout could not arrange: its nodes are placed in a grid"),
+        QT_TRANSLATE_NOOP("TImportReport", "graphs the layout could not arrange: their nodes are placed in a grid"));
     return;
   }
   Pack(ADocument, parts);

@@ -75,7 +75,8 @@ class TMapper {
     FYed = std::any_of(FIn.Nodes.begin(), FIn.Nodes.end(),
                        [](const TGraphmlNode& N) { return N.Graphics && N.Graphics->Bounds; });
     for (int i = 0; i < FIn.Hyperedges; ++i)
-      FReport.Note(QStringLiteral("hyperedge left out"), QStringLiteral("hyperedges left out"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "hyperedge left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "hyperedges left out"));
     if (FYed)
       MapYedNodes();
     else
@@ -141,8 +142,8 @@ class TMapper {
       AddBlock(i, std::move(b));
     }
     if (std::any_of(FHidden.begin(), FHidden.end(), [](bool AHidden) { return AHidden; }))
-      FReport.Note(QStringLiteral("closed group imported with its content hidden"),
-                   QStringLiteral("closed groups imported with their content hidden"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "closed group imported with its content hidden"),
+                   QT_TRANSLATE_NOOP("TImportReport", "closed groups imported with their content hidden"));
     PlaceUnplaced(unplaced);
   }
 
@@ -171,8 +172,8 @@ class TMapper {
       b.Visible = !FHidden[size_t(i)];
       x += kUnplacedWidth + kUnplacedHeight / 2;
       AddBlock(i, std::move(b));
-      FReport.Note(QStringLiteral("node without a place put below the drawing"),
-                   QStringLiteral("nodes without a place put below the drawing"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "node without a place put below the drawing"),
+                   QT_TRANSLATE_NOOP("TImportReport", "nodes without a place put below the drawing"));
     }
   }
 
@@ -192,8 +193,8 @@ class TMapper {
       AddBlock(i, std::move(b));
     }
     if (nested)
-      FReport.Note(QStringLiteral("nested graph laid out with the rest"),
-                   QStringLiteral("nested graphs laid out with the rest"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "nested graph laid out with the rest"),
+                   QT_TRANSLATE_NOOP("TImportReport", "nested graphs laid out with the rest"));
   }
 
   // yEd's origin is arbitrary and its drawings often reach above or left of it, where a
@@ -220,8 +221,8 @@ class TMapper {
   }
 
   void Approximated(const QString& AName) {
-    FReport.Note(QStringLiteral("shape drawn as the nearest built-in block"),
-                 QStringLiteral("shapes drawn as the nearest built-in blocks"), AName.left(80));
+    FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "shape drawn as the nearest built-in block"),
+                 QT_TRANSLATE_NOOP("TImportReport", "shapes drawn as the nearest built-in blocks"), AName.left(80));
   }
 
   TImportBlock BlockOf(const TGraphmlNode& N, const TGraphmlNodeGraphics& G) {
@@ -271,8 +272,8 @@ class TMapper {
       for (const QString& line : text->split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (!line.trimmed().isEmpty()) B.Members.push_back(MemberOf(line, operations));
     if (!G.Stereotype.isEmpty() && !isInterface)
-      FReport.Note(QStringLiteral("class stereotype left out"), QStringLiteral("class stereotypes left out"),
-                   G.Stereotype.left(40));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "class stereotype left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "class stereotypes left out"), G.Stereotype.left(40));
   }
 
   void PictureOf(const TGraphmlNodeGraphics& G, TImportBlock& B) {
@@ -284,16 +285,16 @@ class TMapper {
       const bool svg = it->startsWith('<');
       B.Picture = svg ? SvgAsPng(*it, B.Bounds.Right - B.Bounds.Left, B.Bounds.Bottom - B.Bounds.Top) : *it;
       if (B.Picture.isEmpty()) {
-        FReport.Note(QStringLiteral("unreadable SVG picture left out"),
-                     QStringLiteral("unreadable SVG pictures left out"));
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "unreadable SVG picture left out"),
+                     QT_TRANSLATE_NOOP("TImportReport", "unreadable SVG pictures left out"));
         return;
       }
       // The label of a picture sits under it, as yEd puts it.
       B.Text.VertAlign = vaBottom;
       return;
     }
-    FReport.Note(QStringLiteral("picture missing from the file's resources left out"),
-                 QStringLiteral("pictures missing from the file's resources left out"));
+    FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "picture missing from the file's resources left out"),
+                 QT_TRANSLATE_NOOP("TImportReport", "pictures missing from the file's resources left out"));
   }
 
   static TImportStyle StyleOf(const TGraphmlNodeGraphics& G) {
@@ -357,15 +358,15 @@ class TMapper {
     if (middle < h / 3) AText.VertAlign = vaTop;
     if (middle > 2 * h / 3) AText.VertAlign = vaBottom;
     if (box.Bottom <= 0 || box.Top >= h || box.Right <= 0 || box.Left >= w)
-      FReport.Note(QStringLiteral("label outside its node placed inside it"),
-                   QStringLiteral("labels outside their nodes placed inside them"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "label outside its node placed inside it"),
+                   QT_TRANSLATE_NOOP("TImportReport", "labels outside their nodes placed inside them"));
   }
 
   void MapEdge(const TGraphmlEdge& E) {
     const auto source = FIndex.constFind(E.Source), target = FIndex.constFind(E.Target);
     if (source == FIndex.constEnd() || target == FIndex.constEnd()) {
-      FReport.Note(QStringLiteral("edge to a node that is not in the file left out"),
-                   QStringLiteral("edges to nodes that are not in the file left out"),
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "edge to a node that is not in the file left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "edges to nodes that are not in the file left out"),
                    (source == FIndex.constEnd() ? E.Source : E.Target).left(40));
       return;
     }
@@ -462,16 +463,17 @@ class TMapper {
     if (AName.isEmpty()) return;
     const TGraphmlArrow* a = FindArrow(AName);
     if (!a) {
-      FReport.Note(QStringLiteral("arrow head of an unknown kind drawn as a triangle"),
-                   QStringLiteral("arrow heads of unknown kinds drawn as triangles"), AName.left(40));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "arrow head of an unknown kind drawn as a triangle"),
+                   QT_TRANSLATE_NOOP("TImportReport", "arrow heads of unknown kinds drawn as triangles"),
+                   AName.left(40));
       AEnd.Arrow = asSolidArrow;
       return;
     }
     AEnd.Arrow = a->Shape;
     AEnd.ArrowFilled = a->Filled;
     if (a->Approximated)
-      FReport.Note(QStringLiteral("arrow head drawn as the nearest kind"),
-                   QStringLiteral("arrow heads drawn as the nearest kind"), AName);
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "arrow head drawn as the nearest kind"),
+                   QT_TRANSLATE_NOOP("TImportReport", "arrow heads drawn as the nearest kind"), AName);
   }
 
   const TGraphmlDocument& FIn;

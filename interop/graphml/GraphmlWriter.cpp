@@ -153,13 +153,15 @@ class TWriter {
     FXml.writeAttribute(QStringLiteral("for"), QStringLiteral("node"));
     FXml.writeAttribute(QStringLiteral("id"), QLatin1String(kOwnClass));
     if (!FDoc.Layers.empty())
-      FReport.Note(QStringLiteral("layer left out (GraphML has none)"), QStringLiteral("layers left out (GraphML has none)"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "layer left out (GraphML has none)"),
+                   QT_TRANSLATE_NOOP("TImportReport", "layers left out (GraphML has none)"));
     WriteGraph(QStringLiteral("G"), -1);
     WriteResources();
     FXml.writeEndDocument();
     // The writer leaves out characters XML cannot hold (control characters in a text).
     if (FXml.hasError())
-      FReport.Note(QStringLiteral("character XML cannot hold left out"), QStringLiteral("characters XML cannot hold left out"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "character XML cannot hold left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "characters XML cannot hold left out"));
     return FBytes;
   }
 
@@ -248,7 +250,8 @@ class TWriter {
     }
     FXml.writeAttribute(QStringLiteral("transparent"), S.NoFill || !S.Fill ? QStringLiteral("true") : QStringLiteral("false"));
     if (S.GradientEnd && S.GradientDirection != grTopBottom)
-      FReport.Note(QStringLiteral("gradient drawn from top to bottom"), QStringLiteral("gradients drawn from top to bottom"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "gradient drawn from top to bottom"),
+                   QT_TRANSLATE_NOOP("TImportReport", "gradients drawn from top to bottom"));
     FXml.writeEmptyElement(QStringLiteral("y:BorderStyle"));
     if (S.NoStroke || !S.Stroke)
       FXml.writeAttribute(QStringLiteral("hasColor"), QStringLiteral("false"));
@@ -296,10 +299,11 @@ class TWriter {
   void WriteBlock(int AIndex) {
     const TImportBlock& b = FDoc.Blocks[size_t(AIndex)];
     if (b.Angle != 0)
-      FReport.Note(QStringLiteral("turned block written unturned (yEd does not turn nodes)"),
-                   QStringLiteral("turned blocks written unturned (yEd does not turn nodes)"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "turned block written unturned (yEd does not turn nodes)"),
+                   QT_TRANSLATE_NOOP("TImportReport", "turned blocks written unturned (yEd does not turn nodes)"));
     if (!b.Visible)
-      FReport.Note(QStringLiteral("hidden block written shown"), QStringLiteral("hidden blocks written shown"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "hidden block written shown"),
+                   QT_TRANSLATE_NOOP("TImportReport", "hidden blocks written shown"));
     FXml.writeStartElement(QStringLiteral("node"));
     FXml.writeAttribute(QStringLiteral("id"), NodeId(AIndex));
     FXml.writeStartElement(QStringLiteral("data"));
@@ -317,7 +321,8 @@ class TWriter {
       realizer = QStringLiteral("y:ShapeNode");
     else if (FDoc.Outlines[size_t(AIndex)].empty()) {
       // A symbol its class paints stroke by stroke states no outline to draw it from.
-      FReport.Note(QStringLiteral("symbol drawn as a rectangle"), QStringLiteral("symbols drawn as rectangles"), b.ClassName);
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "symbol drawn as a rectangle"),
+                   QT_TRANSLATE_NOOP("TImportReport", "symbols drawn as rectangles"), b.ClassName);
       realizer = QStringLiteral("y:ShapeNode");
     }
     else if ((generic = ExactShape(GenericConfigurations(), b)))
@@ -380,7 +385,8 @@ class TWriter {
   QString EndNode(const TImportEnd& E) {
     if (E.Block >= 0) return NodeId(E.Block);
     const QString id = QStringLiteral("p%1").arg(++FPoints);
-    FReport.Note(QStringLiteral("free line end tied to a point node"), QStringLiteral("free line ends tied to point nodes"));
+    FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "free line end tied to a point node"),
+                 QT_TRANSLATE_NOOP("TImportReport", "free line ends tied to point nodes"));
     FPointNodes.push_back({id, E.Point});
     return id;
   }

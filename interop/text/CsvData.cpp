@@ -70,7 +70,8 @@ class TDataReader {
       for (int c = 0; c < cColumnCount; ++c)
         if (name == L1(kColumnNames[c])) column = c;
       if (column < 0) {
-        FReport.Note(QStringLiteral("column left out"), QStringLiteral("columns left out"), AHeader.Fields[i]);
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "column left out"),
+                     QT_TRANSLATE_NOOP("TImportReport", "columns left out"), AHeader.Fields[i]);
       } else if (FColumns[column] >= 0) {
         throw EImportError(QStringLiteral("line %1: the header names the column \"%2\" twice")
                                .arg(AHeader.Line)
@@ -109,7 +110,8 @@ class TDataReader {
     bool known = true;
     const auto colour = DotColorOf(text, &known);
     if (!known)
-      FReport.Note(QStringLiteral("unknown colour left out"), QStringLiteral("unknown colours left out"),
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "unknown colour left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "unknown colours left out"),
                    QStringLiteral("line %1: %2").arg(ARow.Line).arg(text));
     return colour;
   }
@@ -144,7 +146,8 @@ class TDataReader {
       AItem.Polygon = dot.Polygon;
       return;
     }
-    FReport.Note(QStringLiteral("unknown shape drawn as a rectangle"), QStringLiteral("unknown shapes drawn as rectangles"),
+    FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "unknown shape drawn as a rectangle"),
+                 QT_TRANSLATE_NOOP("TImportReport", "unknown shapes drawn as rectangles"),
                  QStringLiteral("line %1: %2").arg(ARow.Line).arg(name));
   }
 
@@ -187,13 +190,13 @@ class TDataReader {
       const int other = FData.IndexOf(AOther);
       const QString where = QStringLiteral("line %1: %2").arg(ARow.Line).arg(AOther);
       if (other < 0) {
-        FReport.Note(QStringLiteral("line to an unknown id left out"), QStringLiteral("lines to unknown ids left out"),
-                     where);
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "line to an unknown id left out"),
+                     QT_TRANSLATE_NOOP("TImportReport", "lines to unknown ids left out"), where);
         return;
       }
       if (other == AItem) {
-        FReport.Note(QStringLiteral("line from a block to itself left out"),
-                     QStringLiteral("lines from blocks to themselves left out"), where);
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "line from a block to itself left out"),
+                     QT_TRANSLATE_NOOP("TImportReport", "lines from blocks to themselves left out"), where);
         return;
       }
       const TCsvEdge edge = AFromParent ? TCsvEdge{other, AItem, true} : TCsvEdge{AItem, other, false};
@@ -223,8 +226,10 @@ class TDataReader {
         if (next < out[size_t(node)].size()) {
           const int to = out[size_t(node)][next++];
           if (state[size_t(to)] == 1) {
-            FReport.Note(QStringLiteral("cycle of links, drawn as it is"), QStringLiteral("cycles of links, drawn as they are"),
-                         QStringLiteral("line %1: %2").arg(FData.Items[size_t(to)].Line).arg(FData.Items[size_t(to)].Id));
+            FReport.Note(
+                QT_TRANSLATE_NOOP("TImportReport", "cycle of links, drawn as it is"),
+                QT_TRANSLATE_NOOP("TImportReport", "cycles of links, drawn as they are"),
+                QStringLiteral("line %1: %2").arg(FData.Items[size_t(to)].Line).arg(FData.Items[size_t(to)].Id));
           } else if (state[size_t(to)] == 0) {
             state[size_t(to)] = 1;
             stack.push_back({to, 0});

@@ -118,8 +118,8 @@ class TRefresh {
     if (FData.HasStroke && AItem.Stroke) ABlock.GetPen()->SetColor(*AItem.Stroke);
     if (!FData.HasShape) return;
     if (ABlock.ClassInfo().ClassName() != AItem.ClassName) {
-      FReport.Note(QStringLiteral("block of another kind kept as it is"),
-                   QStringLiteral("blocks of other kinds kept as they are"), AItem.Id);
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "block of another kind kept as it is"),
+                   QT_TRANSLATE_NOOP("TImportReport", "blocks of other kinds kept as they are"), AItem.Id);
     } else if (auto* plain = dynamic_cast<TDiagramBlock*>(&ABlock)) {
       plain->SetShape(AItem.Shape);
     }

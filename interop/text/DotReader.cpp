@@ -34,11 +34,14 @@ class TMapper {
   TImportDocument Map() {
     FGraphName = FDot.Name;
     if (FDot.Ranked)
-      FReport.Note(QStringLiteral("graph too large for the layered layout of the graph library, laid out in ranks"),
-                   QStringLiteral("graphs too large for the layered layout of the graph library, laid out in ranks"));
+      FReport.Note(
+          QT_TRANSLATE_NOOP("TImportReport",
+                            "graph too large for the layered layout of the graph library, laid out in ranks"),
+          QT_TRANSLATE_NOOP("TImportReport",
+                            "graphs too large for the layered layout of the graph library, laid out in ranks"));
     if (FDot.PositionsIgnored)
-      FReport.Note(QStringLiteral("graph laid out anew because not every node has a position"),
-                   QStringLiteral("graphs laid out anew because not every node has a position"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "graph laid out anew because not every node has a position"),
+                   QT_TRANSLATE_NOOP("TImportReport", "graphs laid out anew because not every node has a position"));
     for (size_t c = 0; c < FDot.Clusters.size(); ++c) AddCluster(FDot.Clusters[c]);
     for (const TDotNode& n : FDot.Nodes) AddNode(n);
     for (const TDotEdge& e : FDot.Edges) AddEdge(e);
@@ -69,7 +72,8 @@ class TMapper {
     bool known = true;
     const auto colour = DotColorOf(value, &known);
     if (!known)
-      FReport.Note(QStringLiteral("unknown colour left out"), QStringLiteral("unknown colours left out"), value);
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "unknown colour left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "unknown colours left out"), value);
     return colour;
   }
 
@@ -119,8 +123,9 @@ class TMapper {
     const TStyle style{DotStyleWords(a.value(QStringLiteral("style")))};
     const QString shapeName = a.value(QStringLiteral("shape"));
     const TDotShape shape = DotShapeOf(shapeName, style.Has("rounded"));
-    if (!shape.Known) FReport.Note(QStringLiteral("node shape drawn as a rectangle"),
-                                   QStringLiteral("node shapes drawn as rectangles"), shapeName);
+    if (!shape.Known)
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "node shape drawn as a rectangle"),
+                   QT_TRANSLATE_NOOP("TImportReport", "node shapes drawn as rectangles"), shapeName);
     TImportBlock b;
     b.ClassName = shape.ClassName;
     b.Shape = shape.Shape;
@@ -135,8 +140,8 @@ class TMapper {
       if (!b.Style.Fill) b.Style.Fill = Colour(a, "color");
       if (!b.Style.Fill) b.Style.Fill = kDefaultFill;
       if (a.value(QStringLiteral("fillcolor")).contains(QLatin1Char(':')) || !style.Has("filled"))
-        FReport.Note(QStringLiteral("fill of several colours drawn in its first"),
-                     QStringLiteral("fills of several colours drawn in their first"));
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "fill of several colours drawn in its first"),
+                     QT_TRANSLATE_NOOP("TImportReport", "fills of several colours drawn in their first"));
     } else {
       b.Style.NoFill = true;
     }
@@ -203,8 +208,8 @@ class TMapper {
     AEnd.Arrow = arrow.Shape;
     AEnd.ArrowFilled = arrow.Filled;
     if (!arrow.Known)
-      FReport.Note(QStringLiteral("arrow head drawn as the nearest one"), QStringLiteral("arrow heads drawn as the nearest ones"),
-                   AName);
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "arrow head drawn as the nearest one"),
+                   QT_TRANSLATE_NOOP("TImportReport", "arrow heads drawn as the nearest ones"), AName);
   }
 
   // ---- clusters and the graph ----

@@ -152,7 +152,8 @@ class TWriter {
     };
     const QString from = endId(E.From, "ltail"), to = endId(E.To, "lhead");
     if (from.isEmpty() || to.isEmpty()) {
-      FReport.Note(QStringLiteral("line to an empty group left out"), QStringLiteral("lines to empty groups left out"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "line to an empty group left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "lines to empty groups left out"));
       return;
     }
     if (!l.Text.Text.isEmpty()) a << QStringLiteral("label=%1").arg(DotQuoted(l.Text.Text));

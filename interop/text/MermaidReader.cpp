@@ -53,7 +53,8 @@ void ApplyStyle(TImportStyle& AStyle, TImportText* AText, const TMermaidStyle& A
   if (AFrom.Dashed) AStyle.Dash = psDash;
   if (AText && AFrom.TextColor) AText->Color = AFrom.TextColor;
   for (const QString& u : AFrom.Unknown)
-    AReport.Note(QStringLiteral("style property left out"), QStringLiteral("style properties left out"), u);
+    AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "style property left out"),
+                 QT_TRANSLATE_NOOP("TImportReport", "style properties left out"), u);
 }
 
 TArrowShape ArrowOf(TMermaidHead AHead, TImportReport& AReport) {
@@ -65,8 +66,8 @@ TArrowShape ArrowOf(TMermaidHead AHead, TImportReport& AReport) {
     case mhCircle:
       return asEllipse;
     case mhCross:
-      AReport.Note(QStringLiteral("cross end drawn as a half-line head"),
-                   QStringLiteral("cross ends drawn as half-line heads"));
+      AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "cross end drawn as a half-line head"),
+                   QT_TRANSLATE_NOOP("TImportReport", "cross ends drawn as half-line heads"));
       return asHalfLine;
   }
   return asNone;
@@ -104,7 +105,8 @@ TImportDocument TMermaidReader::Read(const QByteArray& AData, const TImportOptio
 TImportDocument MapMermaidGraph(const TMermaidGraph& AGraph, TImportReport& AReport) {
   TImportDocument doc;
   for (const QString& what : AGraph.Ignored)
-    AReport.Note(QStringLiteral("statement left out"), QStringLiteral("statements left out"), what);
+    AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "statement left out"),
+                 QT_TRANSLATE_NOOP("TImportReport", "statements left out"), what);
 
   // Subgraphs: one group each, with a frame block behind its members.
   std::vector<int> frames(AGraph.Subgraphs.size(), -1);
@@ -131,11 +133,11 @@ TImportDocument MapMermaidGraph(const TMermaidGraph& AGraph, TImportReport& ARep
     const TMermaidNode& node = AGraph.Nodes[i];
     const TTextShape& shape = node.Shape ? *node.Shape : DefaultShape();
     if (!node.UnknownShape.isEmpty())
-      AReport.Note(QStringLiteral("shape drawn as a rectangle"), QStringLiteral("shapes drawn as rectangles"),
-                   node.UnknownShape);
+      AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "shape drawn as a rectangle"),
+                   QT_TRANSLATE_NOOP("TImportReport", "shapes drawn as rectangles"), node.UnknownShape);
     else if (!DrawnExactly(shape))
-      AReport.Note(QStringLiteral("shape drawn as a similar one"), QStringLiteral("shapes drawn as similar ones"),
-                   QLatin1String(shape.Name));
+      AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "shape drawn as a similar one"),
+                   QT_TRANSLATE_NOOP("TImportReport", "shapes drawn as similar ones"), QLatin1String(shape.Name));
     TImportBlock b;
     b.ClassName = QLatin1String(shape.ClassName);
     b.Shape = shape.Shape;

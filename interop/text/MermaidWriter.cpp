@@ -39,8 +39,8 @@ char HeadChar(TArrowShape AArrow, TImportReport& AReport) {
     case asLineArrow:
       return '>';
     default:
-      AReport.Note(QStringLiteral("line end written as an arrow head"),
-                   QStringLiteral("line ends written as arrow heads"));
+      AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "line end written as an arrow head"),
+                   QT_TRANSLATE_NOOP("TImportReport", "line ends written as arrow heads"));
       return '>';
   }
 }

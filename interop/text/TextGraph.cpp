@@ -112,8 +112,8 @@ TTextGraph DescribeTextGraph(const TdvDiagram& ADiagram, TImportReport& AReport)
     bool exact = true;
     const TTextShape& shape = ShapeOfBlock(b, &exact);
     if (!exact)
-      AReport.Note(QStringLiteral("block written as the nearest shape"),
-                   QStringLiteral("blocks written as the nearest shapes"), b.ClassName);
+      AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "block written as the nearest shape"),
+                   QT_TRANSLATE_NOOP("TImportReport", "blocks written as the nearest shapes"), b.ClassName);
     nodeOf[i] = int(g.Nodes.size());
     g.Nodes.push_back(TTextNode{int(i), QStringLiteral("n%1").arg(g.Nodes.size() + 1), &shape, b.Group});
     if (b.Group >= 0)
@@ -145,8 +145,8 @@ TTextGraph DescribeTextGraph(const TdvDiagram& ADiagram, TImportReport& AReport)
   for (size_t i = 0; i < doc.Lines.size(); ++i) {
     const TImportLine& l = doc.Lines[i];
     if (l.Source.Block < 0 || l.Target.Block < 0) {
-      AReport.Note(QStringLiteral("line not glued to blocks at both ends left out"),
-                   QStringLiteral("lines not glued to blocks at both ends left out"));
+      AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "line not glued to blocks at both ends left out"),
+                   QT_TRANSLATE_NOOP("TImportReport", "lines not glued to blocks at both ends left out"));
       continue;
     }
     const auto end = [&](int ABlock) {

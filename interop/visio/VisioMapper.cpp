@@ -191,8 +191,8 @@ class TMapper {
         }
       if (!fill && !stroke) continue;
       if (fill && fill->Hatch)
-        FReport.Note(QStringLiteral("hatched fill drawn in one colour"),
-                     QStringLiteral("hatched fills drawn in one colour"));
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "hatched fill drawn in one colour"),
+                     QT_TRANSLATE_NOOP("TImportReport", "hatched fills drawn in one colour"));
       for (TOutline& o : Flatten(p.Segments, kUnitsPerInch, kTolerance)) {
         // An outline filled but not stroked encloses its area even when the path is open.
         if (fill) o.Closed = o.Closed || o.Points.size() >= 3;
@@ -280,15 +280,15 @@ class TMapper {
     if (controls > 1) {
       shapeGroup = int(FDoc.Groups.size());
       FDoc.Groups.push_back({group});
-      FReport.Note(QStringLiteral("shape drawn in several parts kept together as a group"),
-                   QStringLiteral("shapes drawn in several parts kept together as groups"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "shape drawn in several parts kept together as a group"),
+                   QT_TRANSLATE_NOOP("TImportReport", "shapes drawn in several parts kept together as groups"));
     }
     bool textPlaced = AShape.Texts.empty() || textApart;
     int firstBlock = -1;
     for (const TPart& p : parts) {
       if (p.Outline.Curved)
-        FReport.Note(QStringLiteral("curved outline drawn with short straight sides"),
-                     QStringLiteral("curved outlines drawn with short straight sides"));
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "curved outline drawn with short straight sides"),
+                     QT_TRANSLATE_NOOP("TImportReport", "curved outlines drawn with short straight sides"));
       if (IsArea(p)) {
         TImportBlock b;
         b.ClassName = QStringLiteral("TPolygonBlock");
@@ -346,8 +346,8 @@ class TMapper {
   TImportText LineTextOf(const std::vector<TVisioText>& ATexts) {
     for (const TVisioText& t : ATexts)
       if (std::abs(std::remainder(t.Rotate, 180.0)) > 1e-6 && !PlainText({t}).isEmpty()) {
-        FReport.Note(QStringLiteral("turned text of a line shown level"),
-                     QStringLiteral("turned texts of lines shown level"));
+        FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "turned text of a line shown level"),
+                     QT_TRANSLATE_NOOP("TImportReport", "turned texts of lines shown level"));
         break;
       }
     return ImportTextOf(ATexts, FReport);
@@ -373,8 +373,8 @@ class TMapper {
   void Arrow(const TVisioMarker& AMarker, TImportEnd& AEnd) {
     const std::optional<TVisioArrow> arrow = ArrowOf(AMarker);
     if (!arrow)
-      FReport.Note(QStringLiteral("arrow head of an unknown kind drawn as a triangle"),
-                   QStringLiteral("arrow heads of unknown kinds drawn as triangles"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "arrow head of an unknown kind drawn as a triangle"),
+                   QT_TRANSLATE_NOOP("TImportReport", "arrow heads of unknown kinds drawn as triangles"));
     const TVisioArrow a = arrow.value_or(TVisioArrow{asSolidArrow, true});
     AEnd.Arrow = a.Shape;
     AEnd.ArrowFilled = a.Filled;
@@ -405,8 +405,8 @@ class TMapper {
       line.Style.NoFill = true;
     }
     if (parts.size() > 1)
-      FReport.Note(QStringLiteral("connector drawn in several parts shown as one line"),
-                   QStringLiteral("connectors drawn in several parts shown as one line each"));
+      FReport.Note(QT_TRANSLATE_NOOP("TImportReport", "connector drawn in several parts shown as one line"),
+                   QT_TRANSLATE_NOOP("TImportReport", "connectors drawn in several parts shown as one line each"));
     line.Text = LineTextOf(AShape.Texts);
     if (!ASheet->Text.isEmpty()) line.Text.Text = ASheet->Text;
     line.Group = GroupOfSheet(ASheet);
@@ -487,8 +487,9 @@ class TMapper {
       (g.AtBegin ? begin : end) = true;
     }
     if (lost)
-      FReport.Note(QStringLiteral("connector end not glued (its shape was not imported as a block)"),
-                   QStringLiteral("connector ends not glued (their shapes were not imported as blocks)"));
+      FReport.Note(
+          QT_TRANSLATE_NOOP("TImportReport", "connector end not glued (its shape was not imported as a block)"),
+          QT_TRANSLATE_NOOP("TImportReport", "connector ends not glued (their shapes were not imported as blocks)"));
     // A connector glued at both ends routes itself as the file says: round right angles,
     // as a curve, or straight across.
     if (begin && end && (C.Sheet->RightAngle || C.Sheet->Curved)) {
@@ -520,8 +521,11 @@ class TMapper {
         if (best < 0) continue;
         e->Block = best;
         e->Relative = RelativeTo(best, e->Point);
-        FReport.Note(QStringLiteral("line end joined to the shape it touches (glue inferred from where it ends)"),
-                     QStringLiteral("line ends joined to the shapes they touch (glue inferred from where they end)"));
+        FReport.Note(
+            QT_TRANSLATE_NOOP("TImportReport",
+                              "line end joined to the shape it touches (glue inferred from where it ends)"),
+            QT_TRANSLATE_NOOP("TImportReport",
+                              "line ends joined to the shapes they touch (glue inferred from where they end)"));
       }
   }
 

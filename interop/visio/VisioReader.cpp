@@ -121,8 +121,9 @@ TImportDocument TVisioReader::Read(const QByteArray& AData, const TImportOptions
   AReport.Page = AOptions.Page;
   const TVisioPageStructure* page = kind == vcVsd ? nullptr : StructureFor(structure, painter.PageNames, AOptions.Page);
   if (kind != vcVsd && !page)
-    AReport.Note(QStringLiteral("page whose masters and glue could not be found drawn as shapes only"),
-                 QStringLiteral("pages whose masters and glue could not be found drawn as shapes only"));
+    AReport.Note(
+        QT_TRANSLATE_NOOP("TImportReport", "page whose masters and glue could not be found drawn as shapes only"),
+        QT_TRANSLATE_NOOP("TImportReport", "pages whose masters and glue could not be found drawn as shapes only"));
   return MapVisioPage(*painter.Page, page, AReport);
 }
 

@@ -147,11 +147,12 @@ TImportText ImportTextOf(const std::vector<TVisioText>& ATexts, TImportReport& A
                 p.Align != firstParagraph->Align;
       }
   if (mixed)
-    AReport.Note(QStringLiteral("text with mixed formatting shown in the look of its first words"),
-                 QStringLiteral("texts with mixed formatting shown in the look of their first words"));
+    AReport.Note(
+        QT_TRANSLATE_NOOP("TImportReport", "text with mixed formatting shown in the look of its first words"),
+        QT_TRANSLATE_NOOP("TImportReport", "texts with mixed formatting shown in the look of their first words"));
   if (ATexts.size() > 1)
-    AReport.Note(QStringLiteral("shape with several text boxes shown with one text"),
-                 QStringLiteral("shapes with several text boxes shown with one text each"));
+    AReport.Note(QT_TRANSLATE_NOOP("TImportReport", "shape with several text boxes shown with one text"),
+                 QT_TRANSLATE_NOOP("TImportReport", "shapes with several text boxes shown with one text each"));
   const TVisioText& box = ATexts.front();
   t.VertAlign = box.VertAlign;
   if (!first) return t;

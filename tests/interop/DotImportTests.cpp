@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QTranslator>
 #include <cstdio>
 
 #include "TextImportFixture.h"
@@ -86,6 +88,28 @@ TEST_F(DotImport, AnUnknownShapeIsARectangleAndReported) {
   const interop::TImportReport report = ImportDot("digraph { a [shape=star] }");
   EXPECT_EQ(Block(QStringLiteral("a"))->GetShape(), bsRectangle);
   EXPECT_EQ(report.Count(QStringLiteral("node shapes drawn as rectangles")), 1);
+}
+
+// A translator that marks every report text it is asked for, to show where translation applies.
+class TMarkingTranslator : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* AContext, const char* AText, const char*, int) const override {
+    return qstrcmp(AContext, "TImportReport") == 0 ? QStringLiteral("<%1>").arg(QString::fromUtf8(AText)) : QString();
+  }
+};
+
+TEST_F(DotImport, TheReportIsInTheUsersLanguageButCountsByItsEnglishKind) {
+  const interop::TImportReport report = ImportDot("digraph { a [shape=star]; b [shape=star]; c [shape=wibble] }");
+  // Translated when the lines are written, so a language chosen after the import still applies.
+  TMarkingTranslator translator;
+  ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+  const QStringList lines = report.Lines(), summary = report.Summary();
+  QCoreApplication::removeTranslator(&translator);
+  EXPECT_EQ(lines, QStringList{QStringLiteral("3 <node shapes drawn as rectangles> (star, wibble)")});
+  EXPECT_EQ(summary, QStringList{QStringLiteral("3 <node shapes drawn as rectangles>")});
+  EXPECT_EQ(report.Lines(), QStringList{QStringLiteral("3 node shapes drawn as rectangles (star, wibble)")});
+  EXPECT_EQ(report.Count(QStringLiteral("node shapes drawn as rectangles")), 3);
 }
 
 TEST_F(DotImport, ARecordIsAClassBoxWithOneCellPerField) {
