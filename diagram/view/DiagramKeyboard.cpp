@@ -5,6 +5,7 @@
 // a screen reader can follow it and a sighted user sees it as a dotted ring.
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -239,14 +240,25 @@ TDiagramControl* TdvDiagram::InsertConnectedCopy(int ADirection) {
   const TSquare r = source->GetBoundsRect();
   const TDot step = Step(ADirection);
   const double dx = step.X * (r.Right - r.Left + PlacingGap), dy = step.Y * (r.Bottom - r.Top + PlacingGap);
-  // Further on while the place is taken, so a chain grown twice the same way stays apart.
+  // While the place is taken, on past what takes it, a gap beyond its far side: a chain
+  // grown twice the same way stays apart, and a copy does not land on or against a note.
   TSquare place{r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
   for (int tries = 0; tries < 50; ++tries) {
-    bool taken = false;
-    for (TDiagramControl* c : FControls->FBlocks)
-      if (c->IsVisible() && !c->IsMember() && Overlaps(RectOf(c), place)) taken = true;
-    if (!taken) break;
-    place = TSquare{place.Left + dx, place.Top + dy, place.Right + dx, place.Bottom + dy};
+    // How far along the step the place must move to clear the blocks it meets.
+    double clear = 0;
+    for (TDiagramControl* c : FControls->FBlocks) {
+      if (!c->IsVisible() || c->IsMember()) continue;
+      const TSquare o = RectOf(c);
+      if (!Overlaps(o, place)) continue;
+      const double need = step.X > 0 ? o.Right - place.Left
+                          : step.X < 0 ? place.Right - o.Left
+                          : step.Y > 0 ? o.Bottom - place.Top
+                                       : place.Bottom - o.Top;
+      clear = std::max(clear, need + PlacingGap);
+    }
+    if (clear <= 0) break;
+    place = TSquare{place.Left + step.X * clear, place.Top + step.Y * clear, place.Right + step.X * clear,
+                    place.Bottom + step.Y * clear};
   }
   block->SetBoundsRect(place);
   block->SetDiagram(this);

@@ -130,6 +130,24 @@ TEST_F(KeyboardOnly, AConnectedCopyIsOneUndoStep) {
   EXPECT_EQ(D()->LinkCount(), 0);
 }
 
+TEST_F(KeyboardOnly, AConnectedCopyGoesPastABlockInItsWayWithAFullGap) {
+  // A note stands where the copy would go and reaches partly into the place after it: the
+  // copy lands beyond the note, as far from it as from its original, not against it.
+  TDiagramBlock* a = AddBlock(100, 100, QStringLiteral("A"));
+  const TSquare r = a->GetBoundsRect();
+  const double gap = 60;
+  TDiagramBlock* note = AddBlock(r.Right + gap / 2, r.Top - 10, QStringLiteral("Note"));
+  note->SetBoundsRect(TSquare{r.Right + gap / 2, r.Top - 10, r.Right + gap / 2 + 1.5 * (r.Right - r.Left), r.Bottom});
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(D()->GetFocusedControl(), a);
+  Key(Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier);
+  auto* copy = dynamic_cast<TCustomDiagramBlock*>(D()->GetFocusedControl());
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy, a);
+  EXPECT_DOUBLE_EQ(copy->GetLeft(), note->GetBoundsRect().Right + gap);
+  EXPECT_DOUBLE_EQ(copy->GetTop(), r.Top) << "the copy stays in its original's row";
+}
+
 TEST_F(KeyboardOnly, TabWalksTheControlsAndThenLeavesTheDrawing) {
   TDiagramBlock* a = AddBlock(100, 100, QStringLiteral("A"));
   TDiagramBlock* b = AddBlock(300, 100, QStringLiteral("B"));
