@@ -116,7 +116,11 @@ struct TRandomDiagram : TGroupFixture {
                                 std::max(linear->Right, r.Right), std::max(linear->Bottom, r.Bottom)}
                       : r;
     }
-    const std::optional<TSquare> indexed = Index().VisibleSurround({Hidden->GetVisible() ? 1u : 0u});
+    // Looked up by name: reading an undo state makes the layers anew, and an undo may go
+    // back to before the layer was added.
+    const TDiagramLayer* hidden = Diagram->GetLayers()->FindByName(QStringLiteral("Hidden"));
+    const uint64_t layerState = !hidden ? 2u : hidden->GetVisible() ? 1u : 0u;
+    const std::optional<TSquare> indexed = Index().VisibleSurround({layerState});
     ASSERT_EQ(indexed.has_value(), linear.has_value()) << AWhat;
     if (linear) ExpectSquare(*indexed, *linear, 0);
   }
