@@ -5,7 +5,6 @@
 
 #include "diagram/printing/PageLines.h"
 #include "diagram/view/Diagram.h"
-#include "diagram/view/DiagramPrinting.h"
 #include "diagram/view/DiagramRuler.h"
 #include "diagram/view/DiagramUndoStack.h"
 #include "diagram/view/SnapGrid.h"
@@ -56,8 +55,12 @@ void PrepareEditorWindow(TfmDiagramEditor& AForm) {
   ApplyEditorSetUp(*AForm.Diagram());
   TdmDgrEditorActions& actions = *AForm.Actions();
   actions.OnDiagramCleared = [&AForm] { ApplyEditorSetUp(*AForm.Diagram()); };
-  // Page lines and page counts follow the current printer from the start.
-  AttachDiagramPrinters(*AForm.Diagram());
+  // The machine's printers are asked for only when a print command is first used (each
+  // one attaches them, see PrintCommands.cpp): listing them loads the print system's
+  // client libraries, megabytes the start-up can do without. Until then pages are measured
+  // as on a machine without printers. The page lines come out the same (a page's size in
+  // diagram units does not depend on the printer's resolution); a new document takes the
+  // built-in paper, as the first document of a session always did.
   actions.OnPageSetup = [&AForm] { ShowPageSetup(&AForm, *AForm.Diagram()); };
   actions.OnPreview = [&AForm] { ShowPrintPreview(&AForm, *AForm.Diagram()); };
   actions.OnPrint = [&AForm] { PrintWithDialog(&AForm, *AForm.Diagram()); };
