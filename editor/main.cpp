@@ -16,6 +16,7 @@
 #include "diagram/libraries/LibraryManager.h"
 #include "diagram/view/Diagram.h"
 #include "editor/printing/PrintCommands.h"
+#include "editor/shell/EditorStyle.h"
 #include "editor/shell/InfoOptions.h"
 #include "editor/shell/Translations.h"
 #include "editor/window/DiagramEditor.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION_STRING));
   QApplication::setDesktopFileName(QStringLiteral("tarnwick"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
+  // Before any widget is made: tool bars take their pictures from the style when made.
+  QApplication::setStyle(CreateEditorStyle());
   // Before any window or command is made: they take their texts when made.
   InstallTranslations();
   RegisterAllClasses();
