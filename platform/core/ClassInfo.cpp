@@ -2,6 +2,8 @@
 
 #include "platform/core/Component.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 bool TPropInfo::IsReadOnly() const {
@@ -87,28 +89,29 @@ TClassInfo::TClassInfo(QString className, const TClassInfo* parent, std::vector<
                        TClassFactory factory, TItemFactory itemFactory)
     : FClassName(std::move(className)),
       FParent(parent),
+      FOwn(std::move(own)),
       FFactory(std::move(factory)),
       FItemFactory(std::move(itemFactory)) {
-  if (FParent) FProperties = FParent->Properties();
-  for (auto& p : own) {
-    bool replaced = false;
-    for (auto& existing : FProperties)
-      if (existing.Name.compare(p.Name, Qt::CaseInsensitive) == 0) {
-        existing = std::move(p);  // a re-declared property keeps its parent's slot
-        replaced = true;
-        break;
-      }
-    if (!replaced) FProperties.push_back(std::move(p));
-  }
-  for (auto& p : FProperties) {
+  std::vector<const TPropInfo*>& items = FProperties.FItems;
+  if (FParent) items = FParent->FProperties.FItems;
+  items.reserve(items.size() + FOwn.size());
+  for (TPropInfo& p : FOwn) {
     const QByteArray utf8 = p.Name.toUtf8();
     p.NameUtf8.assign(utf8.constData(), static_cast<size_t>(utf8.size()));
+    // A re-declared property keeps its parent's slot.
+    auto slot = std::find_if(items.begin(), items.end(), [&p](const TPropInfo* existing) {
+      return existing->Name.compare(p.Name, Qt::CaseInsensitive) == 0;
+    });
+    if (slot != items.end())
+      *slot = &p;
+    else
+      items.push_back(&p);
   }
 }
 
 const TPropInfo* TClassInfo::FindProperty(const QString& name) const {
-  for (const auto& p : FProperties)
-    if (p.Name.compare(name, Qt::CaseInsensitive) == 0) return &p;
+  for (const TPropInfo* p : FProperties.FItems)
+    if (p->Name.compare(name, Qt::CaseInsensitive) == 0) return p;
   return nullptr;
 }
 

@@ -4,7 +4,9 @@
 // these tables (plus DefineProperties), so a property's kind, accessors, stored rule and
 // default decide exactly what a document holds.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <functional>
 #include <limits>
 #include <string>
@@ -70,6 +72,47 @@ struct TPropInfo {
   TPropInfo&& StoredIf(std::function<bool(TPersistent&)> predicate) &&;
 };
 
+// A class's published properties in order. It points into the tables of the class and its
+// ancestors rather than copying them: a class inherits dozens of properties, and with some
+// hundred registered classes the copies came to megabytes.
+class TPropList {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = TPropInfo;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const TPropInfo*;
+    using reference = const TPropInfo&;
+
+    const_iterator() = default;
+    explicit const_iterator(const TPropInfo* const* AAt) : FAt(AAt) {}
+    reference operator*() const { return **FAt; }
+    pointer operator->() const { return *FAt; }
+    const_iterator& operator++() {
+      ++FAt;
+      return *this;
+    }
+    const_iterator operator++(int) { return const_iterator(FAt++); }
+    difference_type operator-(const const_iterator& AOther) const { return FAt - AOther.FAt; }
+    bool operator==(const const_iterator& AOther) const { return FAt == AOther.FAt; }
+    bool operator!=(const const_iterator& AOther) const { return FAt != AOther.FAt; }
+
+   private:
+    const TPropInfo* const* FAt = nullptr;
+  };
+
+  size_t size() const { return FItems.size(); }
+  bool empty() const { return FItems.empty(); }
+  const TPropInfo& operator[](size_t AIndex) const { return *FItems[AIndex]; }
+  const_iterator begin() const { return const_iterator(FItems.data()); }
+  const_iterator end() const { return const_iterator(FItems.data() + FItems.size()); }
+
+ private:
+  friend struct TClassInfo;
+  std::vector<const TPropInfo*> FItems;
+};
+
 // Creates an instance for the stream reader; owner may be null.
 using TClassFactory = std::function<TPersistent*(TComponent* owner)>;
 // Creates a collection item inside a collection.
@@ -78,12 +121,18 @@ using TItemFactory = std::function<TCollectionItem*(TCollection* collection)>;
 struct TClassInfo {
   TClassInfo(QString className, const TClassInfo* parent, std::vector<TPropInfo> own,
              TClassFactory factory = {}, TItemFactory itemFactory = {});
+  // The property list points into FOwn, whose elements stay in place when the vector is
+  // moved but not when it is copied. (A parent must outlive its classes' records, as the
+  // static records of the classes do.)
+  TClassInfo(const TClassInfo&) = delete;
+  TClassInfo& operator=(const TClassInfo&) = delete;
+  TClassInfo(TClassInfo&&) = default;
 
   const QString& ClassName() const { return FClassName; }
   const TClassInfo* Parent() const { return FParent; }
   // The parent's table followed by this class's additions; a re-declared property
   // replaces the parent's entry in the parent's slot.
-  const std::vector<TPropInfo>& Properties() const { return FProperties; }
+  const TPropList& Properties() const { return FProperties; }
   // Letter case ignored; null when the class has no such property.
   const TPropInfo* FindProperty(const QString& name) const;
   bool InheritsFrom(const TClassInfo& ancestor) const;
@@ -96,7 +145,9 @@ struct TClassInfo {
  private:
   QString FClassName;
   const TClassInfo* FParent;
-  std::vector<TPropInfo> FProperties;
+  // The properties this class declares (new ones and re-declared ones).
+  std::vector<TPropInfo> FOwn;
+  TPropList FProperties;
   TClassFactory FFactory;
   TItemFactory FItemFactory;
 };
