@@ -341,7 +341,7 @@ void TDiagramControl::MakeVisible() {
 void TDiagramControl::Redraw() {
   if (!FHost) return;
   FHost->ControlPlaceChanged(this);
-  FHost->RequestRedraw();
+  FHost->RequestControlRedraw();
 }
 
 void TDiagramControl::TextCellsChanged() { Redraw(); }

@@ -60,8 +60,10 @@ class TDiagramHost {
   // in line (a member of a selected group is selected with it). Nothing by default.
   virtual void GroupMembershipChanged(TDiagramControl* /*AGroup*/) {}
 
-  // Repaint requests and change reports.
+  // Repaint requests and change reports. A control asking for itself after it reported
+  // its change (ControlPlaceChanged) lets a diagram repaint only what that changed.
   virtual void RequestRedraw() = 0;
+  virtual void RequestControlRedraw() { RequestRedraw(); }
   virtual void Modified() = 0;
 
   // Settings the controls follow.

@@ -114,6 +114,10 @@ void TControlIndex::Removed(TDiagramControl* AControl) {
   FRoutedLines.erase(AControl);
   const int slot = SlotOf(AControl);
   if (slot < 0) return;
+  NoteDamage(AControl, slot);
+  for (TDamage& d : FDamage)
+    if (d.Control == AControl) d.Control = nullptr;
+  FShownText.Remove(slot);
   Uncount(slot);
   FSlots.erase(AControl);
   FGrid.Remove(slot);
@@ -142,6 +146,10 @@ void TControlIndex::ClearPlaces() {
   FExtentStale = true;
   FLayerStateKnown = false;
   FBuilt = false;
+  // Everything is filed anew: nothing tells what the window shows any more.
+  FDamage.clear();
+  FDamageUnknown = true;
+  FShownText.Clear();
 }
 
 void TControlIndex::ControlPlaceChanged(TDiagramControl* AControl) {
@@ -154,6 +162,7 @@ void TControlIndex::ControlPlaceChanged(TDiagramControl* AControl) {
   // A group's box holds its members': a member that moves moves its groups' boxes too.
   for (TDiagramControl* c = AControl; c; c = c->GetGroupBlock()) {
     const int slot = SlotOf(c);
+    if (slot >= 0) NoteDamage(c, slot);
     if (slot < 0 || FDirty[static_cast<std::size_t>(slot)]) continue;
     FDirty[static_cast<std::size_t>(slot)] = 1;
     FDirtySlots.push_back(slot);
@@ -353,6 +362,80 @@ std::vector<TDiagramControl*> TControlIndex::TopLevelOverlapping(const TSquare& 
   result.reserve(FScratch.size());
   for (int slot : FScratch) result.push_back(FBySlot[static_cast<std::size_t>(slot)]);
   return result;
+}
+
+namespace {
+
+// Beyond this many changed controls since the window was last told, telling their areas
+// apart costs more than it saves: the window is repainted whole.
+constexpr std::size_t MaxDamage = 64;
+
+}  // namespace
+
+void TControlIndex::NoteDamage(TDiagramControl* AControl, int ASlot) {
+  if (FDamageUnknown) return;
+  // The box it is filed under is what the window last showed of it: a slot is filed
+  // again only after a report, and every report lands here first.
+  const bool filed = FGrid.Contains(ASlot);
+  const TSquare box = filed ? FGrid.Box(ASlot) : TSquare{};
+  for (const TDamage& d : FDamage)
+    if (d.Control == AControl && d.Filed == filed && (!filed || SameSquare(d.Box, box))) return;
+  if (FDamage.size() >= MaxDamage) {
+    FDamage.clear();
+    FDamageUnknown = true;
+    return;
+  }
+  TDamage damage{AControl, box, filed};
+  if (FShownText.Contains(ASlot)) {
+    damage.Text = FShownText.Box(ASlot);
+    damage.TextShown = true;
+  }
+  FDamage.push_back(damage);
+}
+
+void TControlIndex::Painted(TDiagramControl* AControl) {
+  const int slot = SlotOf(AControl);
+  if (slot < 0 || !FGrid.Contains(slot)) return;
+  TSquare text;
+  const TSquare& box = FGrid.Box(slot);
+  if (TextReach(AControl, text) &&
+      !(text.Left >= box.Left && text.Top >= box.Top && text.Right <= box.Right && text.Bottom <= box.Bottom))
+    FShownText.Set(slot, text);
+  else if (FShownText.Count() > 0)
+    FShownText.Remove(slot);
+}
+
+std::vector<TControlIndex::TShownText> TControlIndex::ShownTexts(const TSquare& ARect) {
+  std::vector<TShownText> result;
+  if (FShownText.Count() == 0) return result;
+  Sync();
+  FScratch.clear();
+  FShownText.Query(ARect, FScratch);
+  for (int slot : FScratch)
+    if (FGrid.Contains(slot))
+      result.push_back(TShownText{FBySlot[static_cast<std::size_t>(slot)], FGrid.Box(slot), FShownText.Box(slot)});
+  return result;
+}
+
+void TControlIndex::LooksChanged(TDiagramControl* AControl) {
+  if (!FBuilt) return;
+  for (TDiagramControl* c = AControl; c; c = c->GetGroupBlock())
+    if (const int slot = SlotOf(c); slot >= 0) NoteDamage(c, slot);
+}
+
+bool TControlIndex::TakeDamage(std::vector<TDamage>& AOut) {
+  AOut.clear();
+  if (!FBuilt || FDamageUnknown || !IndexEnabled) {
+    ForgetDamage();
+    return false;
+  }
+  AOut.swap(FDamage);
+  return true;
+}
+
+void TControlIndex::ForgetDamage() {
+  FDamage.clear();
+  FDamageUnknown = !FBuilt;
 }
 
 }  // namespace tarnwick

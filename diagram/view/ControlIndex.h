@@ -68,6 +68,36 @@ class TControlIndex : public TControlPlaceListener {
   std::optional<TSquare> VisibleSurround(const std::vector<uint64_t>& ALayerState);
   // The box a control is filed under, computed now: what the index promises to cover.
   static TSquare ReachOf(TDiagramControl* AControl);
+  // What the window may still show of the controls reported since it was last told: for
+  // each, the box it was filed under when reported (the control itself is kept to measure
+  // where it is now; null once it left). Taken when the window is told of the changes,
+  // forgotten when it repaints whole.
+  struct TDamage {
+    TDiagramControl* Control = nullptr;
+    TSquare Box{};
+    bool Filed = false;
+    // Where its texts ran beyond that box when it was last painted, if they did.
+    TSquare Text{};
+    bool TextShown = false;
+  };
+  // False when the changes cannot be told apart (too many, the index not built yet or
+  // switched off): the window is then repainted whole.
+  bool TakeDamage(std::vector<TDamage>& AOut);
+  void ForgetDamage();
+  // A control looks different where it stands (its selection changed): noted as changed
+  // for the window, without filing it again.
+  void LooksChanged(TDiagramControl* AControl);
+  // A window pass painted the control: where its texts run beyond its box is kept, as
+  // what the window shows of it, which the box it is filed under leaves out.
+  void Painted(TDiagramControl* AControl);
+  // Where a control's texts ran beyond its box when it was last painted.
+  struct TShownText {
+    TDiagramControl* Control;
+    TSquare Box;
+    TSquare Text;
+  };
+  // Those of them that meet ARect.
+  std::vector<TShownText> ShownTexts(const TSquare& ARect);
   // Off, every question walks the whole list as before and far zoom paints in full detail:
   // the way to check that the index and the level of detail change no pixel. For the
   // whole process; on unless switched off.
@@ -87,6 +117,7 @@ class TControlIndex : public TControlPlaceListener {
   int SlotOf(TDiagramControl* AControl) const;
   void Renumber();
   void QuerySorted(const TSquare& ARect, bool ATopLevel);
+  void NoteDamage(TDiagramControl* AControl, int ASlot);
 
   const TList<TDiagramControl*>& FControls;
   TSpatialGrid FGrid;
@@ -110,6 +141,10 @@ class TControlIndex : public TControlPlaceListener {
   bool FExtentStale = true;
   std::vector<uint64_t> FLayerState;
   bool FLayerStateKnown = false;
+  std::vector<TDamage> FDamage;
+  bool FDamageUnknown = true;
+  // By slot, the texts of controls that ran beyond their boxes when last painted.
+  TSpatialGrid FShownText;
 };
 
 }  // namespace tarnwick

@@ -333,7 +333,7 @@ void TdvDiagram::Loaded() {
 bool TdvDiagram::HasParentWindow() const { return FWindow->HasParentWindow(); }
 
 void TdvDiagram::InvalidateWindow() {
-  if (HasParentWindow()) Invalidate();
+  if (HasParentWindow()) FWindow->InvalidateAll();
 }
 
 int TdvDiagram::ScrollBarThickness() const { return FWindow->PlatformScrollBarThickness(); }
@@ -361,6 +361,7 @@ void TdvDiagram::PaintWindow(QPainter& Painter, const TRect& UpdateRect) {
   FPainter->PaintBorder(canvas);
   PaintFocusRing(Painter);
   FTextEditor->AfterPaint();
+  FWindow->Painted(UpdateRect);
 }
 
 void TdvDiagram::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -241,6 +241,9 @@ class TdvDiagram : public TDiagramPublished, public TDiagramHost {
   // Inside an update bracket only counted; otherwise the window is invalidated (unless
   // it is painting or has no parent).
   void RequestRedraw() override;
+  // The same for the changes controls reported: the window repaints only where they show
+  // (before and after), or whole when that cannot be bounded.
+  void RequestControlRedraw() override;
   // Reports a change of the document (OnModified), except while loading, destroying or
   // inside programmatic batches.
   void Modified() override;

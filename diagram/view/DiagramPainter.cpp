@@ -323,6 +323,9 @@ void TDiagramPainter::PaintTree(TCanvas& ACanvas, TDiagramControl* AControl, boo
   if (marked) FControlMarks(ACanvas, AControl, true);
   AControl->Paint(&ACanvas, AEngine, FDiagram.FViewport->FPaintStyle == psScreen, FDiagram.FShowLinkPoints);
   if (marked) FControlMarks(ACanvas, AControl, false);
+  // The window keeps where each text it shows runs beyond its control, for repainting
+  // only part of it later.
+  if (FWalked && !APreviewMask) FDiagram.FControls->FIndex.Painted(AControl);
 }
 
 void TDiagramPainter::DrawHandleTree(TCanvas& ACanvas, TDiagramControl* AControl) {

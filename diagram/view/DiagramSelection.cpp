@@ -62,7 +62,8 @@ void TDiagramSelection::SelectAll() {
 
 void TDiagramSelection::UnselectAll() {
   TDiagramUpdate bracket(FDiagram, ukSelection);
-  TDiagramUpdate update(FDiagram, ukUpdate);
+  // Repaints only what was selected: each control unselected asks for itself.
+  TDiagramUpdate update(FDiagram, ukUpdate, true);
   TControlIndex& index = FDiagram.FControls->FIndex;
   // The selected controls in z-order, from the selection rather than a walk of every
   // control. A handler told of one of them may free others, so each must still be on the
@@ -80,6 +81,13 @@ void TDiagramSelection::UnselectInvisible() {
     if (FSelecteds.Contains(c) && !c->IsVisible()) c->SetSelected(false);
 }
 
+void TDiagramSelection::ShowSelectionChange(TDiagramControl* AControl) {
+  // Its handles come or go, and a line is drawn with its selection pen: however the flag
+  // was set, the control is repainted where it stands.
+  FDiagram.FControls->FIndex.LooksChanged(AControl);
+  FDiagram.RequestControlRedraw();
+}
+
 void TDiagramSelection::Adopt(TDiagramControl* AControl) {
   if (AControl->GetSelected() && !FSelecteds.Contains(AControl)) FSelecteds.Add(AControl);
 }
@@ -87,6 +95,7 @@ void TDiagramSelection::Adopt(TDiagramControl* AControl) {
 void TDiagramSelection::Selected(TDiagramControl* AControl) {
   if (!FSelecteds.Contains(AControl)) FSelecteds.Add(AControl);
   TDiagramUpdate bracket(FDiagram, ukSelection);
+  ShowSelectionChange(AControl);
   Fire(FDiagram.OnSelectDControl, &FDiagram, AControl);
   FDiagram.DesignEvent(etControlSelected);
   AccessibleSelectionChanged(FDiagram, AControl, true);
@@ -95,6 +104,7 @@ void TDiagramSelection::Selected(TDiagramControl* AControl) {
 void TDiagramSelection::Unselected(TDiagramControl* AControl) {
   FSelecteds.Remove(AControl);
   TDiagramUpdate bracket(FDiagram, ukSelection);
+  ShowSelectionChange(AControl);
   Fire(FDiagram.OnUnselectDControl, &FDiagram, AControl);
   FDiagram.DesignEvent(etControlUnselected);
   AccessibleSelectionChanged(FDiagram, AControl, false);

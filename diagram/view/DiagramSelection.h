@@ -60,6 +60,8 @@ class TDiagramSelection {
   TSelectionBlock* FSelBlock = nullptr;
 
  private:
+  void ShowSelectionChange(TDiagramControl* AControl);
+
   TdvDiagram& FDiagram;
   int FHiddenDepth = 0;
   std::vector<TDiagramControl*> FHidden;

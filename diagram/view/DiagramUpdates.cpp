@@ -4,6 +4,7 @@
 #include "diagram/view/Diagram.h"
 #include "diagram/view/DiagramPainter.h"
 #include "diagram/view/DiagramSelection.h"
+#include "diagram/view/DiagramWindow.h"
 
 namespace tarnwick {
 
@@ -16,8 +17,17 @@ TDiagramUpdates& TdvDiagram::GetUpdates() { return *FUpdates; }
 int TdvDiagram::EndUpdate(bool AOptimize) { return FUpdates->Leave(ukUpdate, AOptimize); }
 
 void TdvDiagram::RequestRedraw() {
-  if (FUpdates->CountRedraw()) return;
+  if (FUpdates->CountRedraw(true)) return;
   if (!FPainter->FPainting) InvalidateWindow();
+}
+
+void TdvDiagram::RequestControlRedraw() {
+  if (FUpdates->CountRedraw(false)) return;
+  if (FPainter->FPainting) return;
+  if (HasParentWindow())
+    FWindow->InvalidateChanges();
+  else
+    InvalidateWindow();
 }
 
 void TdvDiagram::Modified() {

@@ -6,12 +6,16 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QPointer>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QThread>
 #include <algorithm>
 
+#include "diagram/view/ChangedArea.h"
 #include "diagram/view/Diagram.h"
+#include "diagram/view/DiagramControlList.h"
+#include "diagram/view/DiagramSelection.h"
 #include "platform/core/Exception.h"
 
 namespace tarnwick {
@@ -41,19 +45,40 @@ void Mirror(QScrollBar* AWidget, const TDiagramScrollBar& ABar) {
   if (!AWidget) return;
   const TWindowScrollBar& w = ABar.WindowBar();
   const QSignalBlocker block(AWidget);
+  // Each is set only when it differs: a bar repaints at every step or range it is given,
+  // and the bars are told after every change of the drawing.
   // The window bar's maximum counts the last page; Qt's counts the last position.
-  AWidget->setRange(w.Min, std::max(w.Min, w.Max - w.Page + 1));
-  AWidget->setPageStep(std::max(1, w.Page));
-  AWidget->setSingleStep(std::max(1, ABar.GetIncrement()));
-  AWidget->setValue(w.Position);
-  AWidget->setVisible(ABar.IsScrollBarVisible());
+  const int maximum = std::max(w.Min, w.Max - w.Page + 1);
+  if (AWidget->minimum() != w.Min || AWidget->maximum() != maximum) AWidget->setRange(w.Min, maximum);
+  if (AWidget->pageStep() != std::max(1, w.Page)) AWidget->setPageStep(std::max(1, w.Page));
+  if (AWidget->singleStep() != std::max(1, ABar.GetIncrement())) AWidget->setSingleStep(std::max(1, ABar.GetIncrement()));
+  if (AWidget->value() != w.Position) AWidget->setValue(w.Position);
+  if (AWidget->isHidden() == ABar.IsScrollBarVisible()) AWidget->setVisible(ABar.IsScrollBarVisible());
 }
+
+// Partial repaints wait for a paint once this many were asked for since the last one:
+// many single changes outside any bracket (a script restyling blocks one by one) then
+// cost one whole repaint instead of measuring each.
+constexpr int MaxPartialRequests = 16;
+
+bool Covers(const QRegion& ARegion, const QRect& ARect) { return (QRegion(ARect) - ARegion).isEmpty(); }
 
 }  // namespace
 
 struct TDiagramWindow::TPrivate {
   QPointer<QScrollBar> HorzBar;
   QPointer<QScrollBar> VertBar;
+  // What was invalidated and not painted yet, in window pixels.
+  QRegion Pending;
+  int PartialRequests = 0;
+  // The last paint showed the selection as a group (one frame round all of it, and the
+  // blocks framed apart): a change of one control changes that picture elsewhere.
+  bool GroupSelectionShown = false;
+  std::vector<TControlIndex::TDamage> Damage;
+  // Reported changes wait to be measured; a call to measure them waits in the event loop
+  // (a repaint made at once measures them before it).
+  bool FlushQueued = false;
+  bool FlushPosted = false;
 };
 
 TDiagramWindow::TDiagramWindow(TdvDiagram& ADiagram) : FDiagram(ADiagram), FPrivate(std::make_unique<TPrivate>()) {}
@@ -152,6 +177,81 @@ void TDiagramWindow::Scroll(TScrollBarKind AKind, TScrollCode ACode, int ATrackP
   } catch (const std::exception& e) {
     ShowException(Exception(QString::fromUtf8(e.what())));
   }
+}
+
+void TDiagramWindow::InvalidateAll() {
+  FDiagram.FControls->FIndex.ForgetDamage();
+  if (QWidget* w = FDiagram.HandleAllocated() ? FDiagram.GetHandle() : nullptr) FPrivate->Pending = QRegion(w->rect());
+  FDiagram.Invalidate();
+}
+
+void TDiagramWindow::InvalidateChanges() {
+  QWidget* w = FDiagram.HandleAllocated() ? FDiagram.GetHandle() : nullptr;
+  if (!w) {
+    FDiagram.InvalidateWindow();
+    return;
+  }
+  FPrivate->FlushQueued = true;
+  if (FPrivate->FlushPosted) return;
+  FPrivate->FlushPosted = true;
+  // The window paints only from the event loop: measured there, the changes of one piece
+  // of work are measured once, with every control whole again.
+  QMetaObject::invokeMethod(
+      w,
+      [this] {
+        FPrivate->FlushPosted = false;
+        FlushChanges();
+      },
+      Qt::QueuedConnection);
+}
+
+void TDiagramWindow::FlushChanges() {
+  if (!FPrivate->FlushQueued) return;
+  FPrivate->FlushQueued = false;
+  // Qt is not exception-safe: nothing may leave a queued call.
+  try {
+    if (!InvalidateChangedArea()) FDiagram.InvalidateWindow();
+  } catch (const std::exception&) {
+    FDiagram.InvalidateWindow();
+  }
+}
+
+bool TDiagramWindow::InvalidateChangedArea() {
+  QWidget* w = FDiagram.HandleAllocated() ? FDiagram.GetHandle() : nullptr;
+  TControlIndex& index = FDiagram.FControls->FIndex;
+  if (!w) return false;
+  // All of it waits already: nothing to measure.
+  if (Covers(FPrivate->Pending, w->rect())) {
+    index.ForgetDamage();
+    return true;
+  }
+  if (FPrivate->GroupSelectionShown || FDiagram.FSelection->IsShowingGroupSelection()) return false;
+  if (++FPrivate->PartialRequests > MaxPartialRequests) return false;
+  if (!index.TakeDamage(FPrivate->Damage)) return false;
+  QRegion area;
+  if (!ChangedArea(FDiagram, index, FPrivate->Damage, area)) return false;
+  area &= QRegion(w->rect());
+  if (area.isEmpty()) return true;
+  FPrivate->Pending += area;
+  w->update(area);
+  return true;
+}
+
+void TDiagramWindow::RepaintPending() {
+  FlushChanges();
+  QWidget* w = FDiagram.HandleAllocated() ? FDiagram.GetHandle() : nullptr;
+  if (!w || !w->isVisible() || FPrivate->Pending.isEmpty()) return;
+  const QRegion pending = FPrivate->Pending;
+  if (Covers(pending, w->rect()))
+    w->repaint();
+  else
+    w->repaint(pending);
+}
+
+void TDiagramWindow::Painted(const TRect& AArea) {
+  FPrivate->Pending -= QRegion(AArea.Left, AArea.Top, AArea.Right - AArea.Left, AArea.Bottom - AArea.Top);
+  FPrivate->PartialRequests = 0;
+  FPrivate->GroupSelectionShown = FDiagram.FSelection->IsShowingGroupSelection();
 }
 
 bool TDiagramWindow::HasParentWindow() const {

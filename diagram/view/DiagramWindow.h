@@ -34,6 +34,17 @@ class TDiagramWindow {
   TRect ScrollBarCorner() const;
   bool HasParentWindow() const;
 
+  // Repaints. Everything is to be painted again.
+  void InvalidateAll();
+  // Only what the controls reported since the window was last told, measured once the
+  // work that reported it is done (a report may come from a control half made): the
+  // whole window when that cannot be bounded.
+  void InvalidateChanges();
+  // Paints at once what waits to be painted, and nothing when nothing does.
+  void RepaintPending();
+  // A paint event painted AArea (window pixels), with what the diagram shows now.
+  void Painted(const TRect& AArea);
+
  private:
   // The window's border and scroll bars as they are laid out now.
   struct TFrame {
@@ -45,6 +56,8 @@ class TDiagramWindow {
     bool Horz = false;
   };
   TFrame Frame() const;
+  void FlushChanges();
+  bool InvalidateChangedArea();
 
   struct TPrivate;
   TdvDiagram& FDiagram;

@@ -11,4 +11,10 @@ class TDiagramControl;
 
 TSquare PaintReach(TDiagramControl* AControl);
 
+// Where the texts of a control land as they are laid out now, which is beyond their cells
+// where a text does not fit and is not clipped: measured with the cells' fonts, so meant
+// for the few controls a repaint of part of the window looks at. Grown for the fonts'
+// rounding to whole sizes at other zooms; false when no text shows.
+bool TextReach(TDiagramControl* AControl, TSquare& AReach);
+
 }  // namespace tarnwick

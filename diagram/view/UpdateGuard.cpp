@@ -12,7 +12,10 @@ namespace tarnwick {
 void TDiagramUpdates::Enter(TUpdateKind AKind, const QString& ALabel) {
   switch (AKind) {
     case ukUpdate:
-      if (FDepth[ukUpdate] == 0) FRedrawRequestCount = 0;
+      if (FDepth[ukUpdate] == 0) {
+        FRedrawRequestCount = 0;
+        FWholeRedrawRequested = false;
+      }
       break;
     case ukSelection:
       if (FDepth[ukSelection] == 0) {
@@ -46,8 +49,14 @@ int TDiagramUpdates::Leave(TUpdateKind AKind, bool AOptimize) {
         return -1;
       }
       const int requests = FRedrawRequestCount;
+      const bool whole = FWholeRedrawRequested;
       FRedrawRequestCount = 0;
-      if (requests > 0) FDiagram.RequestRedraw();
+      FWholeRedrawRequested = false;
+      // Only controls asked: only what they changed is repainted.
+      if (requests > 0 && whole)
+        FDiagram.RequestRedraw();
+      else if (requests > 0)
+        FDiagram.RequestControlRedraw();
       return requests;
     }
     case ukInternal:
@@ -76,11 +85,13 @@ int TDiagramUpdates::Leave(TUpdateKind AKind, bool AOptimize) {
   return -1;
 }
 
-bool TDiagramUpdates::CountRedraw() {
+bool TDiagramUpdates::CountRedraw(bool AWhole) {
   if (FDepth[ukUpdate] == 0) return false;
   ++FRedrawRequestCount;
+  FWholeRedrawRequested = FWholeRedrawRequested || AWhole;
   return true;
 }
+
 
 bool TDiagramUpdates::HoldModified() {
   if (FDepth[ukOperation] == 0) return false;

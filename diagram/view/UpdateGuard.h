@@ -36,7 +36,8 @@ class TDiagramUpdates {
   bool Inside(TUpdateKind AKind) const { return FDepth[AKind] > 0; }
 
   // A repaint request inside an update bracket is only counted: true when it was.
-  bool CountRedraw();
+  // AWhole: of the whole window, not only of what controls reported.
+  bool CountRedraw(bool AWhole);
   // A change report inside an operation waits for its end: true when it was held back.
   bool HoldModified();
 
@@ -46,6 +47,7 @@ class TDiagramUpdates {
   TdvDiagram& FDiagram;
   int FDepth[ukOperation + 1] = {};
   int FRedrawRequestCount = 0;
+  bool FWholeRedrawRequested = false;
   bool FModifiedPending = false;
   QString FOperationLabel;
 };

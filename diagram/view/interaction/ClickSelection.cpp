@@ -56,7 +56,8 @@ void SelectClicked(TdvDiagram& ADiagram, TDiagramControl* AControl, TClickSelect
       break;
     }
   }
-  ADiagram.RequestRedraw();
+  // Each control whose selection changed asked for itself: that is all that repaints.
+  ADiagram.RequestControlRedraw();
 }
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 
 #include "diagram/view/Diagram.h"
 #include "diagram/view/DiagramViewport.h"
+#include "diagram/view/DiagramWindow.h"
 #include "diagram/view/interaction/DiagramTools.h"
 
 namespace tarnwick {
@@ -16,9 +17,7 @@ TDot TDiagramTool::ClientPos(TPoint APos) const { return FDiagram.CanvasToClient
 void TDiagramTool::SetState(TMouseState AState) const { FDiagram.FTools->FMouseState = AState; }
 TMouseState TDiagramTool::State() const { return FDiagram.FTools->FMouseState; }
 
-void TDiagramTool::RepaintNow() const {
-  if (QWidget* w = FDiagram.GetHandle(); w && w->isVisible()) w->repaint();
-}
+void TDiagramTool::RepaintNow() const { FDiagram.FWindow->RepaintPending(); }
 
 void TDiagramTool::MouseDown(TMouseButton, TShiftState, TPoint) {}
 void TDiagramTool::MouseMove(TShiftState, TPoint) {}

@@ -154,6 +154,9 @@ void TMoveTool::EndMove(bool ACancel, TPoint APos) {
   TdvDiagram& d = Diagram();
   TDiagramTools& t = Tools();
   const bool shape = d.GetDragStyle() == dsShape;
+  // A press and release without a step between (a click) painted no drag picture, no
+  // preview and no outline: nothing of the drag shows to be painted over.
+  const bool dragged = FPictureTaken || !IsInvalidDot(t.FOldDragPos);
   // The operation bracket ends after the clean-up below, so its undo step sees the
   // finished state; a move that changes nothing reports nothing.
   std::optional<TDiagramUpdate> operation;
@@ -199,7 +202,7 @@ void TMoveTool::EndMove(bool ACancel, TPoint APos) {
   d.DropCache();
   SetState(msBrowsing);
   d.UpdateScrollRanges();
-  d.RequestRedraw();
+  if (dragged) d.RequestRedraw();
   if (operation) {
     if (d.OnAfterMove) d.OnAfterMove(&d);
     d.Modified();
