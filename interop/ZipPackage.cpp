@@ -1,11 +1,10 @@
 #include "interop/ZipPackage.h"
 
-#include <zip.h>
-
 #include <QtEndian>
 #include <algorithm>
 
 #include "interop/Formats.h"
+#include "interop/ZipLibrary.h"
 
 namespace tarnwick::interop {
 
@@ -30,10 +29,11 @@ QString ErrorText(int ACode) {
     case ZIP_ER_NOPASSWD:
     case ZIP_ER_WRONGPASSWD: return QStringLiteral("it is encrypted");
     default: {
+      const TZipLibrary& z = ZipLibrary();
       zip_error_t error;
-      zip_error_init_with_code(&error, ACode);
-      const QString text = QString::fromUtf8(zip_error_strerror(&error));
-      zip_error_fini(&error);
+      z.zip_error_init_with_code(&error, ACode);
+      const QString text = QString::fromUtf8(z.zip_error_strerror(&error));
+      z.zip_error_fini(&error);
       return QStringLiteral("the zip archive cannot be read (%1)").arg(text);
     }
   }
@@ -74,10 +74,11 @@ quint64 DeclaredZip64Entries(const QByteArray& AData) {
 }  // namespace
 
 struct TZipPackage::TArchive {
+  const TZipLibrary& Lib = ZipLibrary();
   QByteArray Data;
   zip_t* Zip = nullptr;
   ~TArchive() {
-    if (Zip) zip_discard(Zip);
+    if (Zip) Lib.zip_discard(Zip);
   }
 };
 
@@ -94,22 +95,23 @@ TZipPackage::TZipPackage(const QByteArray& AData, const TZipLimits& ALimits)
                            .arg(declared)
                            .arg(FLimits.MaxEntries));
   FArchive->Data = AData;
+  const TZipLibrary& z = FArchive->Lib;
   zip_error_t error;
-  zip_error_init(&error);
+  z.zip_error_init(&error);
   zip_source_t* source =
-      zip_source_buffer_create(FArchive->Data.constData(), zip_uint64_t(FArchive->Data.size()), 0, &error);
+      z.zip_source_buffer_create(FArchive->Data.constData(), zip_uint64_t(FArchive->Data.size()), 0, &error);
   if (source) {
-    FArchive->Zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!FArchive->Zip) zip_source_free(source);
+    FArchive->Zip = z.zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!FArchive->Zip) z.zip_source_free(source);
   }
   if (!FArchive->Zip) {
-    const int code = zip_error_code_zip(&error);
-    zip_error_fini(&error);
+    const int code = z.zip_error_code_zip(&error);
+    z.zip_error_fini(&error);
     throw EImportError(ErrorText(code));
   }
-  zip_error_fini(&error);
+  z.zip_error_fini(&error);
 
-  const zip_int64_t count = zip_get_num_entries(FArchive->Zip, 0);
+  const zip_int64_t count = z.zip_get_num_entries(FArchive->Zip, 0);
   if (count > FLimits.MaxEntries)
     throw EImportError(
         QStringLiteral("the zip archive holds %1 entries; at most %2 are accepted").arg(count).arg(FLimits.MaxEntries));
@@ -118,7 +120,7 @@ TZipPackage::TZipPackage(const QByteArray& AData, const TZipLimits& ALimits)
   quint64 declared = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
-    if (zip_stat_index(FArchive->Zip, zip_uint64_t(i), 0, &stat) != 0) continue;
+    if (z.zip_stat_index(FArchive->Zip, zip_uint64_t(i), 0, &stat) != 0) continue;
     if (stat.valid & ZIP_STAT_SIZE) declared += std::min<quint64>(stat.size, quint64(1) << 62);
     if (declared > quint64(FLimits.MaxTotalBytes))
       throw EImportError(QStringLiteral("the zip archive inflates past %1").arg(SizeText(FLimits.MaxTotalBytes)));
@@ -128,10 +130,11 @@ TZipPackage::TZipPackage(const QByteArray& AData, const TZipLimits& ALimits)
 TZipPackage::~TZipPackage() = default;
 
 QStringList TZipPackage::Names() const {
+  const TZipLibrary& z = FArchive->Lib;
   QStringList names;
-  const zip_int64_t count = zip_get_num_entries(FArchive->Zip, 0);
+  const zip_int64_t count = z.zip_get_num_entries(FArchive->Zip, 0);
   for (zip_int64_t i = 0; i < count; ++i)
-    if (const char* name = zip_get_name(FArchive->Zip, zip_uint64_t(i), 0)) names << QString::fromUtf8(name);
+    if (const char* name = z.zip_get_name(FArchive->Zip, zip_uint64_t(i), 0)) names << QString::fromUtf8(name);
   return names;
 }
 
@@ -140,12 +143,12 @@ static QByteArray EntryName(const QString& AName) {
 }
 
 bool TZipPackage::Contains(const QString& AName) const {
-  return zip_name_locate(FArchive->Zip, EntryName(AName).constData(), ZIP_FL_NOCASE) >= 0;
+  return FArchive->Lib.zip_name_locate(FArchive->Zip, EntryName(AName).constData(), ZIP_FL_NOCASE) >= 0;
 }
 
 QByteArray TZipPackage::Read(const QString& AName) {
   const QByteArray name = EntryName(AName);
-  const zip_int64_t index = zip_name_locate(FArchive->Zip, name.constData(), ZIP_FL_NOCASE);
+  const zip_int64_t index = FArchive->Lib.zip_name_locate(FArchive->Zip, name.constData(), ZIP_FL_NOCASE);
   if (index < 0) throw EImportError(QStringLiteral("the package has no part %1").arg(AName));
   QByteArray out;
   FInflated += Inflate(zip_uint64_t(index), AName, FInflated, &out);
@@ -153,41 +156,44 @@ QByteArray TZipPackage::Read(const QString& AName) {
 }
 
 void TZipPackage::CheckAllEntries() {
-  const zip_int64_t count = zip_get_num_entries(FArchive->Zip, 0);
+  const TZipLibrary& z = FArchive->Lib;
+  const zip_int64_t count = z.zip_get_num_entries(FArchive->Zip, 0);
   qint64 total = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
-    const char* name = zip_get_name(FArchive->Zip, zip_uint64_t(i), 0);
+    const char* name = z.zip_get_name(FArchive->Zip, zip_uint64_t(i), 0);
     total += Inflate(zip_uint64_t(i), name ? QString::fromUtf8(name) : QStringLiteral("#%1").arg(i), total, nullptr);
   }
 }
 
 qint64 TZipPackage::Inflate(quint64 AIndex, const QString& AName, qint64 ABefore, QByteArray* AOut) {
+  const TZipLibrary& z = FArchive->Lib;
   const auto fail = [&](const QString& AWhy) -> EImportError {
     return EImportError(QStringLiteral("part %1 cannot be read: %2").arg(AName, AWhy));
   };
   zip_stat_t stat;
-  if (zip_stat_index(FArchive->Zip, AIndex, 0, &stat) != 0)
-    throw fail(ErrorText(zip_error_code_zip(zip_get_error(FArchive->Zip))));
+  if (z.zip_stat_index(FArchive->Zip, AIndex, 0, &stat) != 0)
+    throw fail(ErrorText(z.zip_error_code_zip(z.zip_get_error(FArchive->Zip))));
   if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
     throw fail(QStringLiteral("it is encrypted"));
   const quint64 declared = (stat.valid & ZIP_STAT_SIZE) ? stat.size : quint64(FLimits.MaxEntryBytes);
   if (declared > quint64(FLimits.MaxEntryBytes))
     throw fail(QStringLiteral("it inflates past %1").arg(SizeText(FLimits.MaxEntryBytes)));
 
-  zip_file_t* file = zip_fopen_index(FArchive->Zip, AIndex, 0);
-  if (!file) throw fail(ErrorText(zip_error_code_zip(zip_get_error(FArchive->Zip))));
+  zip_file_t* file = z.zip_fopen_index(FArchive->Zip, AIndex, 0);
+  if (!file) throw fail(ErrorText(z.zip_error_code_zip(z.zip_get_error(FArchive->Zip))));
   struct TClose {
+    const TZipLibrary& Lib;
     zip_file_t* File;
-    ~TClose() { zip_fclose(File); }
-  } close{file};
+    ~TClose() { Lib.zip_fclose(File); }
+  } close{z, file};
 
   // Grown as the data arrive rather than sized by the declared size, which may lie.
   if (AOut) AOut->reserve(qsizetype(std::min<quint64>(declared, quint64(1) << 20)));
   qint64 produced = 0;
   char chunk[64 * 1024];
   for (;;) {
-    const zip_int64_t got = zip_fread(file, chunk, sizeof chunk);
-    if (got < 0) throw fail(ErrorText(zip_error_code_zip(zip_file_get_error(file))));
+    const zip_int64_t got = z.zip_fread(file, chunk, sizeof chunk);
+    if (got < 0) throw fail(ErrorText(z.zip_error_code_zip(z.zip_file_get_error(file))));
     if (got == 0) break;
     if (quint64(produced) + quint64(got) > declared)
       throw fail(QStringLiteral("it inflates past the %1 bytes its directory declares").arg(declared));
