@@ -78,7 +78,8 @@ struct TDiagramWindow::TPrivate {
   // Reported changes wait to be measured; a call to measure them waits in the event loop
   // (a repaint made at once measures them before it).
   bool FlushQueued = false;
-  bool FlushPosted = false;
+  // The window the call was posted to: a window made anew has none waiting.
+  QPointer<QWidget> FlushPostedTo;
 };
 
 TDiagramWindow::TDiagramWindow(TdvDiagram& ADiagram) : FDiagram(ADiagram), FPrivate(std::make_unique<TPrivate>()) {}
@@ -192,14 +193,14 @@ void TDiagramWindow::InvalidateChanges() {
     return;
   }
   FPrivate->FlushQueued = true;
-  if (FPrivate->FlushPosted) return;
-  FPrivate->FlushPosted = true;
+  if (FPrivate->FlushPostedTo == w) return;
+  FPrivate->FlushPostedTo = w;
   // The window paints only from the event loop: measured there, the changes of one piece
   // of work are measured once, with every control whole again.
   QMetaObject::invokeMethod(
       w,
       [this] {
-        FPrivate->FlushPosted = false;
+        FPrivate->FlushPostedTo = nullptr;
         FlushChanges();
       },
       Qt::QueuedConnection);
