@@ -117,6 +117,8 @@ class TCustomDiagramLine : public TDiagramControl {
   void AnchorLinkChanged(TLinkPoint* ALinkPoint) override;
   void LinkedAnchorChanged(TLinkPoint* ALinkPoint, TAnchorChange AChange) override;
   void Draw(const TDiagramDrawInfo& AInfo) override;
+  // Its polyline as a hairline in its pen's colour (CustomLineSketch.cpp).
+  bool Sketch(TControlSketch& ASketch) override;
   bool PointInControl(TPoint Pos) override;
   void MoveBy(double ADeltaX, double ADeltaY) override;
   TSquare ControlRect() override;

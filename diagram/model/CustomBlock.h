@@ -172,6 +172,8 @@ class TCustomDiagramBlock : public TDiagramControl {
   void SetupDrawer(TBlockDrawer* ADrawer) override;
   void SetupDgrDrawer(TDgrBlockDrawer* ADrawer) override;
   void Draw(const TDiagramDrawInfo& AInfo) override;
+  // Its outline filled and stroked in the colours it paints with (CustomBlockSketch.cpp).
+  bool Sketch(TControlSketch& ASketch) override;
   bool PointInControl(TPoint Pos) override;
   TSquare ControlRect() override;
   TSquare SurroundRect() override;

@@ -18,6 +18,7 @@
 
 namespace tarnwick {
 
+class TControlSketch;
 class TDiagramHost;
 class TFont;
 class TPen;
@@ -270,6 +271,9 @@ class TDiagramControl : public TComponent {
   virtual void LinkedAnchorChanged(TLinkPoint*, TAnchorChange) {}
   virtual void Redraw();
   virtual void Draw(const TDiagramDrawInfo& AInfo);
+  // Gives the control as plain shapes to a window zoomed far out (ControlSketch.h), or
+  // answers false where it shows more than those at this size and is painted in full.
+  virtual bool Sketch(TControlSketch&) { return false; }
   // Pos in diagram units rounded to integers.
   virtual bool PointInControl(TPoint Pos);
   virtual bool PointInTextCells(TPoint Pos);

@@ -18,6 +18,7 @@
 #include "diagram/view/DiagramSelection.h"
 #include "diagram/view/DiagramViewport.h"
 #include "diagram/view/DiagramWindow.h"
+#include "diagram/view/FarZoomPainter.h"
 #include "diagram/view/PaintReach.h"
 #include "diagram/view/accessibility/PlatformContrast.h"
 #include "diagram/view/ViewChrome.h"
@@ -61,7 +62,8 @@ bool AnyJumpsIn(const TControls& AControls, bool AIntoGroups) {
 
 }  // namespace
 
-TDiagramPainter::TDiagramPainter(TdvDiagram& ADiagram) : FDiagram(ADiagram) {}
+TDiagramPainter::TDiagramPainter(TdvDiagram& ADiagram)
+    : FDiagram(ADiagram), FFarZoom(std::make_unique<TFarZoomPainter>()) {}
 
 TDiagramPainter::~TDiagramPainter() = default;
 
@@ -219,10 +221,29 @@ void TDiagramPainter::WalkForScreen(TCanvas& ACanvas) {
   // Handles are drawn for the top-level controls that are selected or groups: those with
   // a selected control in them, and the groups in view for what else a group may draw.
   std::vector<TDiagramControl*> handles = FDiagram.FSelection->FSelecteds.Vector();
-  for (TDiagramControl* c : index.TopLevelOverlapping(FDiagram.CanvasToClient(PaintClipSquare(ACanvas))))
+  for (TDiagramControl* c : TopLevelInClip(PaintClipSquare(ACanvas)))
     if (c->IsGroup()) handles.push_back(c);
   FHandleControls = index.TopLevelInZOrder(handles);
   FCursorCandidatesKnown = FWalked = true;
+}
+
+std::vector<TDiagramControl*> TDiagramPainter::TopLevelInClip(const TSquare& AClip) {
+  // The whole window repainted with all of the drawing inside it (zoomed out to see it
+  // all): every top-level control, and the list holds them in z-order already. Walking it
+  // costs a fraction of asking the index for all of them and sorting them by z.
+  const TDiagramViewport::TContentExtent e = FDiagram.FViewport->CalcContentExtent();
+  const double s = FDiagram.FViewport->ContentScale();
+  const TSquare d = s > 0 ? FDiagram.ClientToCanvas(TSquare{e.MinL / s, e.MinT / s, e.MaxR / s, e.MaxB / s}) : TSquare{};
+  const TRect area = FDiagram.FWindow->DrawingArea();
+  const bool whole = s > 0 && AClip.Left <= area.Left && AClip.Top <= area.Top && AClip.Right >= area.Right &&
+                     AClip.Bottom >= area.Bottom && d.Left >= 0 && d.Top >= 0 && d.Right <= FDiagram.GetClientWidth() &&
+                     d.Bottom <= FDiagram.GetClientHeight();
+  if (!whole) return FDiagram.FControls->FIndex.TopLevelOverlapping(FDiagram.CanvasToClient(AClip));
+  std::vector<TDiagramControl*> all;
+  all.reserve(static_cast<size_t>(FDiagram.FControls->FDControls.Count()));
+  for (TDiagramControl* c : FDiagram.FControls->FDControls)
+    if (!c->IsMember()) all.push_back(c);
+  return all;
 }
 
 void TDiagramPainter::BeginBands() {
@@ -252,7 +273,7 @@ void TDiagramPainter::PaintControlPasses(TCanvas& ACanvas, TDgrPaintEngine* AEng
   TList<TDiagramControl*> inClip;
   const bool indexed = FWalked && !FUseCache;
   if (indexed)
-    for (TDiagramControl* c : FDiagram.FControls->FIndex.TopLevelOverlapping(FDiagram.CanvasToClient(FPassClip)))
+    for (TDiagramControl* c : TopLevelInClip(FPassClip))
       inClip.Add(c);
   const TList<TDiagramControl*>& controls =
       FPaintList ? *FPaintList : indexed ? inClip : FDiagram.FControls->FDControls;
@@ -267,6 +288,10 @@ void TDiagramPainter::PaintControlPasses(TCanvas& ACanvas, TDgrPaintEngine* AEng
     // An export counts each top-level control as one step of its progress (a vector
     // export has no bands to count); a step outside an export's count does nothing.
     const bool counting = FDiagram.FViewport->FPaintStyle == psBitmap;
+    if (QPainter* painter = ACanvas.GetHandle(); painter && SketchesFarOut())
+      FFarZoom->Begin(painter, FDiagram.ClientToCanvas(TDot{1, 0}).X - FDiagram.GetCanvasOrigin().X,
+                      FDiagram.GetCanvasOrigin());
+    TScopeExit endSketches([this] { FFarZoom->End(); });
     const auto paint = [&](TDiagramControl* c) {
       PaintTree(ACanvas, c, false, AEngine);
       if (counting) ProgressStep();
@@ -320,12 +345,23 @@ void TDiagramPainter::PaintTree(TCanvas& ACanvas, TDiagramControl* AControl, boo
   // Outside the clip it may still reach in: a label outside the control shows where the
   // control itself is out of view (or in another band of an export).
   if (!SquaresIntersect(clip, r) && !SquaresIntersect(clip, FDiagram.ClientToCanvas(PaintReach(AControl)))) return;
+  if (FFarZoom->Active()) {
+    if (AControl->Sketch(*FFarZoom)) return;
+    // Painted in full over what was sketched before it.
+    FFarZoom->Flush();
+  }
   if (marked) FControlMarks(ACanvas, AControl, true);
   AControl->Paint(&ACanvas, AEngine, FDiagram.FViewport->FPaintStyle == psScreen, FDiagram.FShowLinkPoints);
   if (marked) FControlMarks(ACanvas, AControl, false);
   // The window keeps where each text it shows runs beyond its control, for repainting
   // only part of it later.
   if (FWalked && !APreviewMask) FDiagram.FControls->FIndex.Painted(AControl);
+}
+
+bool TDiagramPainter::SketchesFarOut() const {
+  // Not where the application draws blocks itself or an export marks each control.
+  return FDiagram.FViewport->FPaintStyle == psScreen && PassDetail().SkipMarkers() && !FControlMarks &&
+         !FDiagram.OnDrawBlock && !FDiagram.OnDrawShape && !FDiagram.OnAfterDrawBlock;
 }
 
 void TDiagramPainter::DrawHandleTree(TCanvas& ACanvas, TDiagramControl* AControl) {

@@ -4,6 +4,7 @@
 // needs while it runs (the painting flag, the pass's clip, the controls of an export band)
 // and the drag snapshot a repaint copies instead of painting everything again.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ class TBitmap;
 class TCanvas;
 class TDgrPaintEngine;
 class TDiagramControl;
+class TFarZoomPainter;
 class TdvDiagram;
 
 class TDiagramPainter {
@@ -78,9 +80,14 @@ class TDiagramPainter {
   // preview to paint and those with handles to draw (WalkForScreen), so that nothing in
   // the pass walks all controls.
   void WalkForScreen(TCanvas& ACanvas);
+  // The top-level controls that may show in AClip (canvas pixels), in z-order.
+  std::vector<TDiagramControl*> TopLevelInClip(const TSquare& AClip);
   bool FWalked = false;
   std::vector<TDiagramControl*> FPreviewRoots;
   std::vector<TDiagramControl*> FHandleControls;
+  // Zoomed far out, the controls of a few pixels are sketched and drawn together.
+  bool SketchesFarOut() const;
+  std::unique_ptr<TFarZoomPainter> FFarZoom;
 };
 
 }  // namespace tarnwick

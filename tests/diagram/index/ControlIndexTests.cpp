@@ -381,3 +381,59 @@ TEST(LevelOfDetail, FarOutTextIsABarInALighterShade) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Near(QRgb AColor, int R, int G, int B) {
+  return std::abs(qRed(AColor) - R) <= 40 && std::abs(qGreen(AColor) - G) <= 40 && std::abs(qBlue(AColor) - B) <= 40;
+}
+
+// A smoothed hairline between two rows of pixels shows half its colour in each: the
+// pixel leans clearly towards it.
+bool Bluish(QRgb C) { return qBlue(C) - std::max(qRed(C), qGreen(C)) >= 50; }
+bool Greenish(QRgb C) { return qGreen(C) - std::max(qRed(C), qBlue(C)) >= 50; }
+
+// Zoomed far out, where blocks are a few pixels and lines hairlines, each block shows its
+// fill inside its outline's colour and each line its pen's colour, at their places, on
+// both the legacy canvas and an engine, upright and turned, over a drawing full of them.
+TEST(LevelOfDetail, FarOutBlocksAndLinesKeepTheirColoursWhereTheyAre) {
+  for (TDgrGraphicLib lib : {dglGDI, dglGDIPlus}) {
+    TGroupFixture f;
+    f.ShowInWindow();
+    f.Diagram->SetBounds(0, 0, 400, 300);
+    f.Diagram->SetGraphicLib(lib);
+    std::vector<TDiagramBlock*> blocks;
+    for (int i = 0; i < 40; ++i) {
+      const double x = 400 + (i % 10) * 600, y = 400 + (i / 10) * 1000;
+      TDiagramBlock* b = f.Block(x, y, x + 140, y + 120);
+      b->SetAngle(i % 3 == 1 ? 30 : 0);
+      b->SetColor(i % 2 ? 0x0000FF : 0x00FFFF);  // red, yellow
+      b->GetPen()->SetColor(0xFF0000);            // blue
+      blocks.push_back(b);
+    }
+    TDiagramLine* line = f.Line(TDot{300, 4200}, TDot{6300, 4200});
+    line->GetPen()->SetColor(0x00A000);  // green
+    f.Diagram->SetZoom(5);
+    f.Diagram->GetHorzScrollBar()->SetPosition(0);
+    f.Diagram->GetVertScrollBar()->SetPosition(0);
+    const QImage image = Grab(f.Diagram);
+    const auto pixel = [&](TDot AAt) {
+      const TDot c = f.Diagram->ClientToCanvas(AAt);
+      return image.pixel(int(c.X), int(c.Y));
+    };
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      const TSquare r = blocks[i]->GetBoundsRect();
+      EXPECT_TRUE(Near(pixel(SquareCenter(r)), 255, i % 2 ? 0 : 255, 0)) << "fill of block " << i << ", lib " << lib;
+      int outline = 0;
+      for (double x = r.Left - 30; x <= r.Right + 30; x += 10)
+        for (double y = r.Top - 30; y <= r.Bottom + 30; y += 10) outline += Bluish(pixel(TDot{x, y}));
+      EXPECT_GT(outline, 0) << "outline of block " << i << ", lib " << lib;
+    }
+    int green = 0;
+    for (double x = 400; x <= 6200; x += 20)
+      green += Greenish(pixel(TDot{x, 4180})) || Greenish(pixel(TDot{x, 4200})) || Greenish(pixel(TDot{x, 4220}));
+    EXPECT_GT(green, 250) << "the line along its length, lib " << lib;
+  }
+}
+
+}  // namespace
