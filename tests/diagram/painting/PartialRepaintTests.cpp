@@ -1,8 +1,8 @@
 // A click repaints only what it changed: the window the user sees afterwards holds exactly
 // the pixels of a fresh paint of the whole window, through clicks on plain, turned and
 // text-overflowing blocks, on a line with its handles and beside a label running over
-// another block; and a click paints a small part of the window and leaves the scroll bars
-// alone.
+// another block, and through changes of a label and a colour; and a click paints a small
+// part of the window and leaves the scroll bars alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "diagram/lines/LineClasses.h"
@@ -19,6 +20,7 @@
 #include "diagram/model/TextCells.h"
 #include "diagram/view/Diagram.h"
 #include "geometry/Squares.h"
+#include "platform/gui/Brush.h"
 
 using namespace tarnwick;
 
@@ -142,6 +144,17 @@ TEST(PartialRepaint, AfterEachClickTheWindowShowsWhatAWholeRepaintShows) {
     EXPECT_TRUE(shown == v.Fresh()) << "after a click on the " << what;
   }
   EXPECT_TRUE(line->GetSelected() || !plain->GetSelected()) << "the clicks selected what they hit";
+
+  // A control asking for itself after a change of its own: the label it had goes with it.
+  const auto changed = [&v](const char* AWhat, const std::function<void()>& AChange) {
+    AChange();
+    const QImage shown = v.Screen();
+    EXPECT_TRUE(shown == v.Fresh()) << "after " << AWhat;
+  };
+  changed("the overflowing label was shortened", [&] { long1->DefaultTextCell()->SetText(QStringLiteral("Short")); });
+  changed("a label grew beyond its block",
+          [&] { tall->DefaultTextCell()->SetText(QStringLiteral("A label now wider than its block, and longer")); });
+  changed("a block under another's label changed colour", [&] { beside->GetBrush()->SetColor(clYellow); });
 }
 
 TEST(PartialRepaint, AClickPaintsLittleOfTheWindowAndNotTheScrollBars) {
