@@ -34,10 +34,10 @@ void LayHandles(TStretchHandles* H, const TDotArray& P) {
   }
 }
 
-TDotArray HandlePoints(const TStretchHandles* H) {
-  TDotArray pts;
-  for (int i = 0; i < H->Count(); ++i) pts.push_back(H->GetItems(i)->GetOrPoint());
-  return pts;
+// Into AOut, reusing its storage: every line asks for its points at every repaint.
+void HandlePoints(const TStretchHandles* H, TDotArray& AOut) {
+  AOut.clear();
+  for (int i = 0; i < H->Count(); ++i) AOut.push_back(H->GetItems(i)->GetOrPoint());
 }
 
 // Following ends that did not move maps the inner handles by the identity; skipping it
@@ -92,7 +92,7 @@ void TCustomDiagramLine::CalcPoints(TStretchHandles* AHandles) {
       CalcBezierPoints(AHandles);
       break;
     default:
-      FPoints = HandlePoints(AHandles);
+      HandlePoints(AHandles, FPoints);
       break;
   }
 }
@@ -114,7 +114,7 @@ void TCustomDiagramLine::CalcSideLineHandles(TStretchHandles* AHandles, const TL
   if (CalcRoutedHandles(AHandles, AInfo)) return;
   TSideLineMemory memory;
   // The line's own handles are the previous route, whichever collection is being filled.
-  memory.Handles = HandlePoints(GetHandles());
+  HandlePoints(GetHandles(), memory.Handles);
   TDiagramHost* host = GetDiagramHost();
   memory.Fixed = host && host->GetFixedSideLines();
   memory.DraggedIndex = DraggedIndex(AInfo);
@@ -135,7 +135,8 @@ void TCustomDiagramLine::LayRoute(TStretchHandles* AHandles, const TSideLineRout
 }
 
 void TCustomDiagramLine::CalcSideLinePoints(TStretchHandles* AHandles) {
-  const TDotArray handles = HandlePoints(AHandles);
+  TDotArray handles;
+  HandlePoints(AHandles, handles);
   TAnchorOrientation first = FOrientation1;
   if (!handles.empty() && AHandles->GetItems(0)->GetData() != 0)
     first = static_cast<TAnchorOrientation>(AHandles->GetItems(0)->GetData());
