@@ -87,6 +87,10 @@ class TDgrCanvas : public TPersistent {
   virtual TDgrPaintEngine* CreatePaintEngine(TCanvas* ACanvas, const TRect& ARect) = 0;
   virtual TDgrGraphicsPath* CreatePath() = 0;
   virtual TDgrPen* CreatePen() = 0;
+  // Device pixels per drawing unit where this canvas paints pixels (a window, an image),
+  // 0 where it writes shapes that are scaled later (PDF, SVG, a printer, a metafile) or
+  // cannot tell. Lets small curves be handed over as the few chords their pixels need.
+  virtual double RasterPixelsPerUnit() { return 0; }
 
   // ---- The block frame (read and written through a block drawer) ----
   const TBlockTransform& Frame() const { return FFrame; }

@@ -1,5 +1,8 @@
 #include "graphics/PainterSurface.h"
 
+#include <QPaintEngine>
+#include <cmath>
+
 namespace tarnwick {
 
 namespace {
@@ -57,6 +60,13 @@ void TPainterSurface::RestoreState() {
   FHasClip = FSaved.HasClip;
   FAntialias = FSaved.Antialias;
   FTextAntialias = FSaved.TextAntialias;
+}
+
+double TPainterSurface::RasterPixelsPerUnit() const {
+  if (!CanDraw()) return 0;
+  const QPaintEngine* engine = FPainter->paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return 0;
+  return std::sqrt(std::abs((FWorld * FDevice).determinant()));
 }
 
 TPainterSurface::TScope::TScope(const TPainterSurface& S) {

@@ -20,6 +20,8 @@ class TPainterSurface {
   bool CanDraw() const { return FPainter && FPainter->isActive(); }
 
   const QTransform& World() const { return FWorld; }
+  // Device pixels per world unit when the painter rasterises (0 for vector devices).
+  double RasterPixelsPerUnit() const;
   void SetWorld(const QTransform& Value) { FWorld = Value; }
   // The new operation applies before the existing transform (canvas operations).
   void PrependWorld(const QTransform& Op) { FWorld = Op * FWorld; }

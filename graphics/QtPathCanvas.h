@@ -38,6 +38,7 @@ class TQtPathCanvas : public TDgrCanvas {
   // The surface in use: the one lent for a paint pass, else the canvas's own.
   TPainterSurface& Surface() { return FTempSurface ? *FTempSurface : FInternalSurface; }
   TPainterSurface* GetTempSurface() const { return FTempSurface; }
+  double RasterPixelsPerUnit() override { return Surface().RasterPixelsPerUnit(); }
 
  protected:
   enum TCoordPrecision { cpSingle, cpDouble };

@@ -182,11 +182,11 @@ class TCustomDiagramLine : public TDiagramControl {
   // The jumps of this line over the lines painted before it (CustomLineJumps.cpp): the
   // pieces to stroke, one after the other, each closed by PieceEnd, with an arc's curves
   // marked by PieceCurve; kept in FJumped and made again only when what they depend on
-  // changed.
-  const TDotArray& JumpedPieces();
+  // changed. APixelsPerUnit is the raster target's scale (0: keep curves).
+  const TDotArray& JumpedPieces(double APixelsPerUnit);
   // What is stroked, in the same form: the jumped pieces of a line with jumps, else the
   // painted points as one piece (into AScratch).
-  const TDotArray& PaintedPieces(TDotArray& AScratch);
+  const TDotArray& PaintedPieces(TDotArray& AScratch, double APixelsPerUnit = 0);
   void ReadHandles(TReader& R);
   void WriteHandles(TWriter& W);
   void ReadLinkPoints(TReader& R);

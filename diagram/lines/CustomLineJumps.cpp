@@ -21,11 +21,26 @@ namespace {
 // of short segments cost every small jump as much as a large one.
 constexpr double HalfCircleHeight = 4.0 / 3.0;
 
+// A jump only a few pixels across on a raster target is drawn as chords of its half circle:
+// the rasteriser cuts a curve that small into more pieces than its pixels show, and every
+// piece costs a stroke of its own. The chords stay within this many pixels of the circle;
+// an arc that needs more of them than MaxChords is drawn as the curve.
+constexpr double ChordTolerancePixels = 0.3;
+constexpr int MaxChords = 4;
+
 TDot Along(TDot P, TDot ADir, double ADistance) { return TDot{P.X + ADir.X * ADistance, P.Y + ADir.Y * ADistance}; }
+
+// The chords a half circle of ARadius pixels needs, or 0 for the curve.
+int ChordsFor(double ARadiusPixels) {
+  if (!(ARadiusPixels > 0)) return 0;
+  for (int k = 2; k <= MaxChords; ++k)
+    if (ARadiusPixels * (1 - std::cos(M_PI / (2 * k))) <= ChordTolerancePixels) return k;
+  return 0;
+}
 
 }  // namespace
 
-const TDotArray& TCustomDiagramLine::JumpedPieces() {
+const TDotArray& TCustomDiagramLine::JumpedPieces(double APixelsPerUnit) {
   TJumpedPath& j = FJumped;
   TDiagramHost* host = GetDiagramHost();
   if (FLineJumps == ljNone || !host || FPoints.size() < 2) {
@@ -39,12 +54,15 @@ const TDotArray& TCustomDiagramLine::JumpedPieces() {
   TLineCrossings scratch;
   const TLineCrossings& crossings = LineCrossingsFor(*host, this, scratch);
   const double r = 2.0 + 2.0 * std::max(1, CurrentPen()->GetWidth());
-  if (j.Valid && j.Before == crossings.Digest() && j.Radius == r && j.Style == FLineJumps && j.Points == FPoints)
+  const int chords = FLineJumps == ljArc ? ChordsFor(r * APixelsPerUnit) : 0;
+  if (j.Valid && j.Before == crossings.Digest() && j.Radius == r && j.Style == FLineJumps && j.Chords == chords &&
+      j.Points == FPoints)
     return j.Pieces;
   j.Valid = true;
   j.Before = crossings.Digest();
   j.Radius = r;
   j.Style = FLineJumps;
+  j.Chords = chords;
   j.Points = FPoints;
   TDotArray& out = j.Pieces;
   out.clear();
@@ -69,6 +87,16 @@ const TDotArray& TCustomDiagramLine::JumpedPieces() {
         out.push_back(in);
         if (FLineJumps == ljGap) {
           out.push_back(PieceEnd);
+          out.push_back(out2);
+          continue;
+        }
+        if (chords > 0) {
+          // From the start of the jump round its top to its end: -u is angle 0, n is 90°.
+          const TDot mid{a.X + u.X * s, a.Y + u.Y * s};
+          for (int k = 1; k < chords; ++k) {
+            const double t = M_PI * k / chords, c = std::cos(t) * r, h = std::sin(t) * r;
+            out.push_back(TDot{mid.X - u.X * c + n.X * h, mid.Y - u.Y * c + n.Y * h});
+          }
           out.push_back(out2);
           continue;
         }

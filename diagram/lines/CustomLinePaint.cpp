@@ -77,8 +77,8 @@ TDotArray TCustomDiagramLine::PaintedPoints() {
   return pts;
 }
 
-const TDotArray& TCustomDiagramLine::PaintedPieces(TDotArray& AScratch) {
-  if (FLineJumps != ljNone && GetDiagramHost()) return JumpedPieces();
+const TDotArray& TCustomDiagramLine::PaintedPieces(TDotArray& AScratch, double APixelsPerUnit) {
+  if (FLineJumps != ljNone && GetDiagramHost()) return JumpedPieces(APixelsPerUnit);
   AScratch = PaintedPoints();
   AScratch.push_back(PieceEnd);
   return AScratch;
@@ -95,8 +95,9 @@ void TCustomDiagramLine::DrawLinePathEngine(const TDiagramDrawInfo& AInfo, TStre
   // never applied here (no TransformPath), which also keeps an unchanged path unmapped.
   // The pieces one after the other, each closed by PieceEnd: the key that
   // tells whether the path changed.
+  TDgrCanvas* canvas = drawer->GetCanvas();
   TDotArray scratch;
-  const TDotArray& key = PaintedPieces(scratch);
+  const TDotArray& key = PaintedPieces(scratch, canvas->RasterPixelsPerUnit());
   if (key.size() >= 3) {
     // Rebuilding the path makes some engines build a new native path; an unchanged line
     // keeps the one it has. A new or emptied path holds no points and is built again.
@@ -130,7 +131,6 @@ void TCustomDiagramLine::DrawLinePathEngine(const TDiagramDrawInfo& AInfo, TStre
       }
       FEnginePathPoints = key;
     }
-    TDgrCanvas* canvas = drawer->GetCanvas();
     FEngineTools.UsePen(canvas->GetPen(), CurrentPen(), GetTransparency());
     canvas->DrawPath(path);
   }

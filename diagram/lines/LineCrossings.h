@@ -62,6 +62,7 @@ struct TJumpedPath {
   uint64_t Before = 0;
   double Radius = 0;
   int Style = 0;
+  int Chords = 0;  // an arc's chords, 0 for one curve
   bool Valid = false;
 };
 

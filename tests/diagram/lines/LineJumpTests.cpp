@@ -3,6 +3,8 @@
 // below draws straight; and neither Points nor hit testing change.
 #include <gtest/gtest.h>
 
+#include <QPicture>
+
 #include "../PassImage.h"
 #include "LineFixture.h"
 #include "platform/gui/Pen.h"
@@ -107,6 +109,39 @@ TEST_P(LineJumps, KeptFromPaintToPaintUntilWhatTheyDependOnChanges) {
   EXPECT_FALSE(Dark(PaintPass(Diagram, 200, 100), 100, 43)) << "the radius";
   Diagram->BringToFront(Below);
   EXPECT_TRUE(Dark(PaintPass(Diagram, 200, 100), 100, 47)) << "now painted before the line it crossed";
+}
+
+TEST_P(LineJumps, AJumpAFewPixelsAcrossLooksLikeTheCurveItStandsFor) {
+  // At half size the arc is 2 pixels high: a window or an image gets it as a few chords, a
+  // recording (as printing and vector exports make) keeps the curve. Played back, the two
+  // must differ by no more than anti-aliasing does.
+  Above->SetLineJumps(ljArc);
+  Diagram->SetZoom(50);
+  const QImage chords = PaintPass(Diagram, 100, 50);
+  QPicture recording;
+  {
+    QPainter painter(&recording);
+    TCanvas canvas(&painter);
+    Diagram->PaintAs(canvas, psBitmap, TDot{0, 0});
+  }
+  QImage curve(100, 50, QImage::Format_RGB32);
+  curve.fill(Qt::white);
+  {
+    QPainter painter(&curve);
+    recording.play(&painter);
+  }
+  int off = 0, worst = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const int d = std::abs(qGray(chords.pixel(x, y)) - qGray(curve.pixel(x, y)));
+      worst = std::max(worst, d);
+      off += d > 24;
+    }
+  EXPECT_LE(worst, 40);
+  EXPECT_LE(off, 2);
+  // The jump is there: the crossing is left out and the bridge stands to its right.
+  EXPECT_GT(qGray(chords.pixel(50, 24)), 200);
+  EXPECT_LT(qGray(chords.pixel(52, 25)), 200);
 }
 
 TEST_P(LineJumps, ChangeNeitherPointsNorHitTesting) {
