@@ -102,10 +102,12 @@ void TControlIndex::Added(TDiagramControl* AControl) {
     FDirty.push_back(0);
     FSurround.emplace_back();
     FCounted.push_back(0);
+    FTextMeasured.push_back(0);
   }
   FSlots.emplace(AControl, slot);
   FZ[static_cast<std::size_t>(slot)] = -1;
   FDirty[static_cast<std::size_t>(slot)] = 0;
+  FTextMeasured[static_cast<std::size_t>(slot)] = 0;
   ControlPlaceChanged(AControl);
 }
 
@@ -141,6 +143,7 @@ void TControlIndex::ClearPlaces() {
   FFree.clear();
   FSurround.clear();
   FCounted.clear();
+  FTextMeasured.clear();
   FRoutedLines.clear();
   FAnyExtent = false;
   FExtentStale = true;
@@ -162,7 +165,10 @@ void TControlIndex::ControlPlaceChanged(TDiagramControl* AControl) {
   // A group's box holds its members': a member that moves moves its groups' boxes too.
   for (TDiagramControl* c = AControl; c; c = c->GetGroupBlock()) {
     const int slot = SlotOf(c);
-    if (slot >= 0) NoteDamage(c, slot);
+    if (slot >= 0) {
+      NoteDamage(c, slot);
+      FTextMeasured[static_cast<std::size_t>(slot)] = 0;
+    }
     if (slot < 0 || FDirty[static_cast<std::size_t>(slot)]) continue;
     FDirty[static_cast<std::size_t>(slot)] = 1;
     FDirtySlots.push_back(slot);
@@ -291,6 +297,7 @@ void TControlIndex::Build() {
   FDirty.assign(static_cast<std::size_t>(n), 0);
   FSurround.resize(static_cast<std::size_t>(n));
   FCounted.assign(static_cast<std::size_t>(n), 0);
+  FTextMeasured.assign(static_cast<std::size_t>(n), 0);
   for (int i = 0; i < n; ++i) {
     FSlots.emplace(FBySlot[static_cast<std::size_t>(i)], i);
     FZ[static_cast<std::size_t>(i)] = i;
@@ -396,6 +403,11 @@ void TControlIndex::NoteDamage(TDiagramControl* AControl, int ASlot) {
 void TControlIndex::Painted(TDiagramControl* AControl) {
   const int slot = SlotOf(AControl);
   if (slot < 0 || !FGrid.Contains(slot)) return;
+  // Measured once after each change it reported: a repaint of what did not change
+  // measures nothing.
+  char& measured = FTextMeasured[static_cast<std::size_t>(slot)];
+  if (measured) return;
+  measured = 1;
   TSquare text;
   const TSquare& box = FGrid.Box(slot);
   if (TextReach(AControl, text) &&

@@ -143,8 +143,10 @@ class TControlIndex : public TControlPlaceListener {
   bool FLayerStateKnown = false;
   std::vector<TDamage> FDamage;
   bool FDamageUnknown = true;
-  // By slot, the texts of controls that ran beyond their boxes when last painted.
+  // By slot, the texts of controls that ran beyond their boxes when last painted, and
+  // whether the texts were measured since the control last reported a change.
   TSpatialGrid FShownText;
+  std::vector<char> FTextMeasured;
 };
 
 }  // namespace tarnwick
