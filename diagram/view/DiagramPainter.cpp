@@ -231,14 +231,17 @@ std::vector<TDiagramControl*> TDiagramPainter::TopLevelInClip(const TSquare& ACl
   // The whole window repainted with all of the drawing inside it (zoomed out to see it
   // all): every top-level control, and the list holds them in z-order already. Walking it
   // costs a fraction of asking the index for all of them and sorting them by z.
-  const TDiagramViewport::TContentExtent e = FDiagram.FViewport->CalcContentExtent();
-  const double s = FDiagram.FViewport->ContentScale();
-  const TSquare d = s > 0 ? FDiagram.ClientToCanvas(TSquare{e.MinL / s, e.MinT / s, e.MaxR / s, e.MaxB / s}) : TSquare{};
-  const TRect area = FDiagram.FWindow->DrawingArea();
-  const bool whole = s > 0 && AClip.Left <= area.Left && AClip.Top <= area.Top && AClip.Right >= area.Right &&
-                     AClip.Bottom >= area.Bottom && d.Left >= 0 && d.Top >= 0 && d.Right <= FDiagram.GetClientWidth() &&
-                     d.Bottom <= FDiagram.GetClientHeight();
-  if (!whole) return FDiagram.FControls->FIndex.TopLevelOverlapping(FDiagram.CanvasToClient(AClip));
+  const auto whole = [&] {
+    const TRect area = FDiagram.FWindow->DrawingArea();
+    const double s = FDiagram.FViewport->ContentScale();
+    if (AClip.Left > area.Left || AClip.Top > area.Top || AClip.Right < area.Right || AClip.Bottom < area.Bottom ||
+        s <= 0)
+      return false;
+    const TDiagramViewport::TContentExtent e = FDiagram.FViewport->CalcContentExtent();
+    const TSquare d = FDiagram.ClientToCanvas(TSquare{e.MinL / s, e.MinT / s, e.MaxR / s, e.MaxB / s});
+    return d.Left >= 0 && d.Top >= 0 && d.Right <= FDiagram.GetClientWidth() && d.Bottom <= FDiagram.GetClientHeight();
+  };
+  if (!whole()) return FDiagram.FControls->FIndex.TopLevelOverlapping(FDiagram.CanvasToClient(AClip));
   std::vector<TDiagramControl*> all;
   all.reserve(static_cast<size_t>(FDiagram.FControls->FDControls.Count()));
   for (TDiagramControl* c : FDiagram.FControls->FDControls)
