@@ -6,6 +6,7 @@
 
 #include "diagram/lines/CustomLine.h"
 #include "diagram/model/DiagramControl.h"
+#include "diagram/model/PaintDetail.h"
 #include "diagram/view/Diagram.h"
 #include "diagram/view/PaintReach.h"
 #include "geometry/Predicates.h"
@@ -89,6 +90,11 @@ class TAreaBuilder {
 bool ChangedArea(TdvDiagram& ADiagram, TControlIndex& AIndex, const std::vector<TControlIndex::TDamage>& ADamage,
                  QRegion& AArea) {
   if (ApplicationPaints(ADiagram) || ADiagram.GetShowCrossIndicators()) return false;
+  const double scale =
+      std::max(1e-6, std::abs(ADiagram.ClientToCanvas(TDot{1, 0}).X - ADiagram.ClientToCanvas(TDot{0, 0}).X));
+  // Zoomed far out a control is a few pixels among thousands, and the texts that run
+  // beyond their controls are not measured as they are painted.
+  if (scale < TPaintDetail::MinMarkerScale) return false;
   TAreaBuilder area(ADiagram, AArea);
   for (const TControlIndex::TDamage& d : ADamage) {
     // What the window showed of it, and where it reaches now.
@@ -102,8 +108,6 @@ bool ChangedArea(TdvDiagram& ADiagram, TControlIndex& AIndex, const std::vector<
   }
   if (area.Unbounded()) return false;
   if (!area.Any()) return true;
-  const double scale =
-      std::max(1e-6, std::abs(ADiagram.ClientToCanvas(TDot{1, 0}).X - ADiagram.ClientToCanvas(TDot{0, 0}).X));
   // Lines that jump over a changed line draw their arcs round the crossings, as wide as
   // their own pens make them.
   for (TDiagramControl* c : AIndex.Overlapping(Grown(area.Union(), JumpPixels / scale)))

@@ -11,6 +11,7 @@
 #include "diagram/model/CustomBlock.h"
 #include "diagram/model/DiagramControl.h"
 #include "diagram/model/LinkPoints.h"
+#include "diagram/model/PaintDetail.h"
 #include "diagram/model/StretchHandles.h"
 #include "diagram/model/Shadow.h"
 #include "diagram/view/PaintReach.h"
@@ -403,6 +404,9 @@ void TControlIndex::NoteDamage(TDiagramControl* AControl, int ASlot) {
 void TControlIndex::Painted(TDiagramControl* AControl) {
   const int slot = SlotOf(AControl);
   if (slot < 0 || !FGrid.Contains(slot)) return;
+  // Zoomed far out the window is repainted whole at every change (ChangedArea), and
+  // measuring every control's texts there would make every font.
+  if (PassDetail().SkipMarkers()) return;
   // Measured once after each change it reported: a repaint of what did not change
   // measures nothing.
   char& measured = FTextMeasured[static_cast<std::size_t>(slot)];
