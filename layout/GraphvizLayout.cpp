@@ -1,12 +1,11 @@
 #include "layout/GraphvizLayout.h"
 
-#include <graphviz/gvc.h>
-
 #include <QString>
 #include <cmath>
 #include <memory>
 
 #include "layout/AreaGeometry.h"
+#include "layout/GraphvizLibrary.h"
 #include "platform/core/Exception.h"
 
 namespace tarnwick {
@@ -25,15 +24,17 @@ char* Text(const QByteArray& AText) { return const_cast<char*>(AText.constData()
 char* Text(const char* AText) { return const_cast<char*>(AText); }
 
 struct TGraphCloser {
+  const TGraphvizLibrary* Lib;
   GVC_t* Context;
   void operator()(Agraph_t* AGraph) const {
-    gvFreeLayout(Context, AGraph);
-    agclose(AGraph);
+    Lib->gvFreeLayout(Context, AGraph);
+    Lib->agclose(AGraph);
   }
 };
 
 struct TContextCloser {
-  void operator()(GVC_t* AContext) const { gvFreeContext(AContext); }
+  const TGraphvizLibrary* Lib;
+  void operator()(GVC_t* AContext) const { Lib->gvFreeContext(AContext); }
 };
 
 }  // namespace
@@ -41,43 +42,44 @@ struct TContextCloser {
 void TGraphvizLayout::Execute(TLayoutArea& AArea) {
   if (AArea.Blocks.empty()) return;
   const TAreaBounds before = BoundsOf(AArea);
+  const TGraphvizLibrary& gv = GraphvizLibrary();
 
   // Warnings (such as a cycle broken for ranking) are Graphviz talking to itself; errors
   // still reach standard error and fail the layout below.
-  agseterr(AGERR);
-  std::unique_ptr<GVC_t, TContextCloser> context(gvContext());
+  gv.agseterr(AGERR);
+  std::unique_ptr<GVC_t, TContextCloser> context(gv.gvContext(), TContextCloser{&gv});
   if (!context) throw Exception("The layout could not start.");
-  std::unique_ptr<Agraph_t, TGraphCloser> graph(agopen(Text("layout"), Agdirected, nullptr),
-                                                TGraphCloser{context.get()});
+  std::unique_ptr<Agraph_t, TGraphCloser> graph(gv.agopen(Text("layout"), *gv.Agdirected, nullptr),
+                                                TGraphCloser{&gv, context.get()});
   Agraph_t* g = graph.get();
-  for (const auto& [name, value] : GraphAttributes(AArea.Blocks.size())) agattr(g, AGRAPH, Text(name), Text(value));
-  agattr(g, AGNODE, Text("shape"), Text("box"));
-  agattr(g, AGNODE, Text("fixedsize"), Text("true"));
-  agattr(g, AGNODE, Text("label"), Text(""));
-  Agsym_t* width = agattr(g, AGNODE, Text("width"), Text("1"));
-  Agsym_t* height = agattr(g, AGNODE, Text("height"), Text("1"));
-  agattr(g, AGEDGE, Text("dir"), Text("none"));
+  for (const auto& [name, value] : GraphAttributes(AArea.Blocks.size())) gv.agattr(g, AGRAPH, Text(name), Text(value));
+  gv.agattr(g, AGNODE, Text("shape"), Text("box"));
+  gv.agattr(g, AGNODE, Text("fixedsize"), Text("true"));
+  gv.agattr(g, AGNODE, Text("label"), Text(""));
+  Agsym_t* width = gv.agattr(g, AGNODE, Text("width"), Text("1"));
+  Agsym_t* height = gv.agattr(g, AGNODE, Text("height"), Text("1"));
+  gv.agattr(g, AGEDGE, Text("dir"), Text("none"));
 
   std::vector<Agnode_t*> nodes;
   nodes.reserve(AArea.Blocks.size());
   for (size_t i = 0; i < AArea.Blocks.size(); ++i) {
     const TLayoutBlock& block = *AArea.Blocks[i];
-    Agnode_t* n = agnode(g, Text(QByteArray::number(static_cast<qulonglong>(i))), 1);
+    Agnode_t* n = gv.agnode(g, Text(QByteArray::number(static_cast<qulonglong>(i))), 1);
     // A block of no extent still needs room of its own, or Graphviz stacks such blocks.
-    agxset(n, width, Text(Inches(std::max(block.Width, 1))));
-    agxset(n, height, Text(Inches(std::max(block.Height, 1))));
+    gv.agxset(n, width, Text(Inches(std::max(block.Width, 1))));
+    gv.agxset(n, height, Text(Inches(std::max(block.Height, 1))));
     nodes.push_back(n);
     AArea.Blocks[i]->FIntObj = n;
   }
   for (const auto& edge : AArea.Connections) {
     // A block joined to itself says nothing about where it goes.
     if (edge->FromBlock == edge->ToBlock) continue;
-    agedge(g, static_cast<Agnode_t*>(edge->FromBlock->FIntObj), static_cast<Agnode_t*>(edge->ToBlock->FIntObj),
+    gv.agedge(g, static_cast<Agnode_t*>(edge->FromBlock->FIntObj), static_cast<Agnode_t*>(edge->ToBlock->FIntObj),
            nullptr, 1);
   }
   for (auto& block : AArea.Blocks) block->FIntObj = nullptr;
 
-  if (gvLayout(context.get(), g, Engine().constData()) != 0)
+  if (gv.gvLayout(context.get(), g, Engine().constData()) != 0)
     throw Exception("The layout \"%s\" failed.", QString::fromLatin1(Engine()));
 
   // Graphviz's y axis points up; the diagram's points down.

@@ -1,7 +1,5 @@
 #include "interop/text/DotDocument.h"
 
-#include <graphviz/gvc.h>
-
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "interop/Formats.h"
 #include "interop/text/DotReaderTables.h"
+#include "layout/GraphvizLibrary.h"
 #include "layout/RankedLayout.h"
 
 namespace tarnwick::interop::text {
@@ -53,6 +52,9 @@ char* Text(const char* AText) { return const_cast<char*>(AText); }
 std::mutex gLibraryLock;
 QString gMessages;
 
+// Graphviz, loaded by the first DOT text read (the error channel asks for it first).
+const TGraphvizLibrary& Gv() { return GraphvizLibrary(); }
+
 int CollectMessage(char* AMessage) {
   gMessages += QString::fromUtf8(AMessage);
   return 0;
@@ -62,13 +64,13 @@ class TErrorChannel {
  public:
   TErrorChannel() {
     gMessages.clear();
-    FPreviousHandler = agseterrf(CollectMessage);
-    FPreviousLevel = agseterr(AGWARN);
-    agreseterrors();
+    FPreviousHandler = Gv().agseterrf(CollectMessage);
+    FPreviousLevel = Gv().agseterr(AGWARN);
+    Gv().agreseterrors();
   }
   ~TErrorChannel() {
-    agseterrf(FPreviousHandler);
-    agseterr(FPreviousLevel);
+    Gv().agseterrf(FPreviousHandler);
+    Gv().agseterr(FPreviousLevel);
   }
   TErrorChannel(const TErrorChannel&) = delete;
   TErrorChannel& operator=(const TErrorChannel&) = delete;
@@ -93,25 +95,25 @@ class TErrorChannel {
 };
 
 struct TGraphCloser {
-  void operator()(Agraph_t* AGraph) const { agclose(AGraph); }
+  void operator()(Agraph_t* AGraph) const { Gv().agclose(AGraph); }
 };
 // Frees the layout's data before the graph goes.
 struct TLayoutRelease {
   GVC_t* Context;
   Agraph_t* Graph;
-  ~TLayoutRelease() { gvFreeLayout(Context, Graph); }
+  ~TLayoutRelease() { Gv().gvFreeLayout(Context, Graph); }
 };
 
 // ---- reading attributes ----
 
 TDotAttributes AttributesOf(Agraph_t* ARoot, void* AObject, int AKind) {
   TDotAttributes attributes;
-  for (Agsym_t* sym = agnxtattr(ARoot, AKind, nullptr); sym; sym = agnxtattr(ARoot, AKind, sym)) {
-    char* value = agxget(AObject, sym);
+  for (Agsym_t* sym = Gv().agnxtattr(ARoot, AKind, nullptr); sym; sym = Gv().agnxtattr(ARoot, AKind, sym)) {
+    char* value = Gv().agxget(AObject, sym);
     if (!value || !*value) continue;
     // An HTML-like label is known only by a flag on the string; its text is taken here.
     QString text = QString::fromUtf8(value);
-    if (aghtmlstr(value)) text = DotHtmlLabelText(text);
+    if (Gv().aghtmlstr(value)) text = DotHtmlLabelText(text);
     attributes.insert(QString::fromUtf8(sym->name), text);
   }
   return attributes;
@@ -157,19 +159,19 @@ class TCollector {
   TCollector(Agraph_t* ARoot, TDotDocument& ADocument) : FRoot(ARoot), FDoc(ADocument) {}
 
   void Collect() {
-    FDoc.Directed = agisdirected(FRoot);
+    FDoc.Directed = Gv().agisdirected(FRoot);
     // The library names an anonymous graph with a "%" and a number.
-    if (const char* name = agnameof(FRoot); name && *name != '%') FDoc.Name = QString::fromUtf8(name);
+    if (const char* name = Gv().agnameof(FRoot); name && *name != '%') FDoc.Name = QString::fromUtf8(name);
     FDoc.Attributes = AttributesOf(FRoot, FRoot, AGRAPH);
-    FDoc.Nodes.reserve(size_t(agnnodes(FRoot)));
-    for (Agnode_t* n = agfstnode(FRoot); n; n = agnxtnode(FRoot, n)) {
+    FDoc.Nodes.reserve(size_t(Gv().agnnodes(FRoot)));
+    for (Agnode_t* n = Gv().agfstnode(FRoot); n; n = Gv().agnxtnode(FRoot, n)) {
       FIndex.insert(n, int(FDoc.Nodes.size()));
       FNodes.push_back(n);
-      FDoc.Nodes.push_back({QString::fromUtf8(agnameof(n)), AttributesOf(FRoot, n, AGNODE), {}, -1});
+      FDoc.Nodes.push_back({QString::fromUtf8(Gv().agnameof(n)), AttributesOf(FRoot, n, AGNODE), {}, -1});
     }
-    FDoc.Edges.reserve(size_t(agnedges(FRoot)));
-    for (Agnode_t* n = agfstnode(FRoot); n; n = agnxtnode(FRoot, n))
-      for (Agedge_t* e = agfstout(FRoot, n); e; e = agnxtout(FRoot, e))
+    FDoc.Edges.reserve(size_t(Gv().agnedges(FRoot)));
+    for (Agnode_t* n = Gv().agfstnode(FRoot); n; n = Gv().agnxtnode(FRoot, n))
+      for (Agedge_t* e = Gv().agfstout(FRoot, n); e; e = Gv().agnxtout(FRoot, e))
         FDoc.Edges.push_back({FIndex.value(agtail(e)), FIndex.value(aghead(e)), AttributesOf(FRoot, e, AGEDGE)});
     CollectClusters(FRoot, -1);
   }
@@ -231,7 +233,8 @@ class TCollector {
   // A node's size where the library does not measure it: as the file says, grown to hold
   // its label in the file's font size unless the size is fixed.
   TDot EstimatedSize(const TDotAttributes& A) const {
-    double w = Inches(A, "width", kDefaultWidth) * kPointsPerInch, h = Inches(A, "height", kDefaultHeight) * kPointsPerInch;
+    double w = Inches(A, "width", kDefaultWidth) * kPointsPerInch,
+           h = Inches(A, "height", kDefaultHeight) * kPointsPerInch;
     if (A.value(QStringLiteral("fixedsize")) == QLatin1String("true")) return {w, h};
     bool ok = false;
     double size = A.value(QStringLiteral("fontsize")).toDouble(&ok);
@@ -270,15 +273,16 @@ class TCollector {
   }
 
   void CollectClusters(Agraph_t* AGraph, int AParent) {
-    for (Agraph_t* sub = agfstsubg(AGraph); sub; sub = agnxtsubg(sub)) {
+    for (Agraph_t* sub = Gv().agfstsubg(AGraph); sub; sub = Gv().agnxtsubg(sub)) {
       int parent = AParent;
-      const QString name = QString::fromUtf8(agnameof(sub));
+      const QString name = QString::fromUtf8(Gv().agnameof(sub));
       if (name.startsWith(QLatin1String("cluster"))) {
         parent = int(FDoc.Clusters.size());
         FClusters.push_back(sub);
         FDoc.Clusters.push_back({name, AttributesOf(FRoot, sub, AGRAPH), {}, AParent});
         // Visited before any inner cluster, which then claims its own nodes.
-        for (Agnode_t* n = agfstnode(sub); n; n = agnxtnode(sub, n)) FDoc.Nodes[size_t(FIndex.value(n))].Cluster = parent;
+        for (Agnode_t* n = Gv().agfstnode(sub); n; n = Gv().agnxtnode(sub, n))
+          FDoc.Nodes[size_t(FIndex.value(n))].Cluster = parent;
       }
       CollectClusters(sub, parent);
     }
@@ -290,7 +294,8 @@ class TCollector {
       box = {std::min(box.Left, r.Left - kClusterPadding), std::min(box.Top, r.Top - kClusterPadding),
              std::max(box.Right, r.Right + kClusterPadding), std::max(box.Bottom, r.Bottom + kClusterPadding)};
     };
-    for (Agnode_t* n = agfstnode(FClusters[size_t(ACluster)]); n; n = agnxtnode(FClusters[size_t(ACluster)], n))
+    for (Agnode_t* n = Gv().agfstnode(FClusters[size_t(ACluster)]); n;
+         n = Gv().agnxtnode(FClusters[size_t(ACluster)], n))
       take(ANodes[size_t(FIndex.value(n))]);
     for (size_t c = size_t(ACluster) + 1; c < FDoc.Clusters.size(); ++c)
       if (FDoc.Clusters[c].Parent == ACluster) take(AClusters[c]);
@@ -319,9 +324,10 @@ bool EveryNodePlaced(const TDotDocument& ADoc, bool* AAny) {
 // Attributes that shorten the layered layout's search on a large graph, unless the file
 // chose its own.
 void SpeedUpLargeLayout(Agraph_t* AGraph) {
-  if (agnnodes(AGraph) <= kLargeGraph) return;
+  if (Gv().agnnodes(AGraph) <= kLargeGraph) return;
   for (const char* name : {"mclimit", "nslimit", "nslimit1"})
-    if (!agget(AGraph, Text(name)) || !*agget(AGraph, Text(name))) agsafeset(AGraph, Text(name), Text("0.2"), Text(""));
+    if (!Gv().agget(AGraph, Text(name)) || !*Gv().agget(AGraph, Text(name)))
+      Gv().agsafeset(AGraph, Text(name), Text("0.2"), Text(""));
 }
 
 QString Limits() {
@@ -440,17 +446,17 @@ TDotDocument ReadDotDocument(const QByteArray& AText) {
   TDotDocument document;
   std::lock_guard<std::mutex> lock(gLibraryLock);
   TErrorChannel channel;
-  agreadline(1);
-  std::unique_ptr<Agraph_t, TGraphCloser> graph(agmemread(AText.constData()));
+  Gv().agreadline(1);
+  std::unique_ptr<Agraph_t, TGraphCloser> graph(Gv().agmemread(AText.constData()));
   if (!graph) {
     const QString error = TErrorChannel::FirstError();
     throw EImportError(error.isEmpty() ? QStringLiteral("the file holds no DOT graph") : error);
   }
   Agraph_t* g = graph.get();
-  if (agnnodes(g) > kMaxDotObjects || agnedges(g) > kMaxDotObjects)
+  if (Gv().agnnodes(g) > kMaxDotObjects || Gv().agnedges(g) > kMaxDotObjects)
     throw EImportError(QStringLiteral("the graph has %1 nodes and %2 edges; %3")
-                           .arg(agnnodes(g))
-                           .arg(agnedges(g))
+                           .arg(Gv().agnnodes(g))
+                           .arg(Gv().agnedges(g))
                            .arg(Limits()));
   TCollector collector(g, document);
   collector.Collect();
@@ -459,16 +465,16 @@ TDotDocument ReadDotDocument(const QByteArray& AText) {
     collector.Place(TCollector::tpFile);
     return document;
   }
-  if (agnnodes(g) > kMaxDotLayoutNodes || agnedges(g) > kMaxDotLayoutEdges)
+  if (Gv().agnnodes(g) > kMaxDotLayoutNodes || Gv().agnedges(g) > kMaxDotLayoutEdges)
     throw EImportError(QStringLiteral("the graph has %1 nodes and %2 edges without positions; it is laid out "
                                       "only up to %3 nodes and %4 edges (give every node a pos attribute)")
-                           .arg(agnnodes(g))
-                           .arg(agnedges(g))
+                           .arg(Gv().agnnodes(g))
+                           .arg(Gv().agnedges(g))
                            .arg(kMaxDotLayoutNodes)
                            .arg(kMaxDotLayoutEdges));
   document.LaidOut = true;
   document.PositionsIgnored = anyPlaced;
-  if (agnnodes(g) > kMaxLibraryLayoutNodes || agnedges(g) > kMaxLibraryLayoutEdges) {
+  if (Gv().agnnodes(g) > kMaxLibraryLayoutNodes || Gv().agnedges(g) > kMaxLibraryLayoutEdges) {
     collector.Place(TCollector::tpRanked);
     document.Ranked = true;
     return document;
@@ -476,13 +482,13 @@ TDotDocument ReadDotDocument(const QByteArray& AText) {
   // One context for the life of the program: the library's text measuring keeps the last
   // font's name across layouts, and that name lives in the context, so freeing the
   // context after a layout would leave the next one comparing against freed memory.
-  static GVC_t* const context = gvContext();
+  static GVC_t* const context = Gv().gvContext();
   if (!context) throw EImportError(QStringLiteral("the graph layout could not start"));
   SpeedUpLargeLayout(g);
   // Edges are drawn as straight lines here; routing the library's splines would only
   // cost time.
-  agsafeset(g, Text("splines"), Text("false"), Text(""));
-  if (gvLayout(context, g, "dot") != 0) {
+  Gv().agsafeset(g, Text("splines"), Text("false"), Text(""));
+  if (Gv().gvLayout(context, g, "dot") != 0) {
     const QString error = TErrorChannel::FirstError();
     throw EImportError(QStringLiteral("the graph could not be laid out%1")
                            .arg(error.isEmpty() ? QString() : QStringLiteral(": ") + error));

@@ -1,17 +1,12 @@
 #include "interop/text/DotReaderTables.h"
 
-#include <graphviz/color.h>
-
 #include <QColor>
 #include <algorithm>
 #include <QRegularExpression>
 #include <initializer_list>
 
+#include "layout/GraphvizLibrary.h"
 #include "platform/gui/ColorUtils.h"
-
-// The graph library resolves colour names (X11's several hundred, numbered variants and
-// schemes included) with this function; it is exported but not declared in its headers.
-extern "C" int colorxlate(char* str, gvcolor_t* color, color_type_t target_type);
 
 namespace tarnwick::interop::text {
 
@@ -163,7 +158,7 @@ std::optional<TColor> DotColorOf(const QString& AText, bool* AKnown) {
   if (text.count(QLatin1Char(',')) == 2) text.replace(QLatin1Char(','), QLatin1Char(' '));
   QByteArray bytes = text.toUtf8();
   gvcolor_t color{};
-  if (bytes.size() < 256 && colorxlate(bytes.data(), &color, RGBA_BYTE) == 0)
+  if (bytes.size() < 256 && GraphvizLibrary().colorxlate(bytes.data(), &color, RGBA_BYTE) == 0)
     return TColor(color.u.rgba[0] | (color.u.rgba[1] << 8) | (color.u.rgba[2] << 16));
   const QColor q = QColor::fromString(text);
   if (q.isValid()) return QColorToColor(q);
