@@ -151,7 +151,7 @@ int TDiagramAccessible::childCount() const { return FDiagram.DControlCount() + (
 
 QAccessibleInterface* TDiagramAccessible::child(int AIndex) const {
   if (AIndex < 0) return nullptr;
-  if (AIndex < FDiagram.DControlCount()) return ChildFor(FDiagram.GetDControls(AIndex));
+  if (AIndex < FDiagram.DControlCount()) return InterfaceFor(FDiagram.GetDControls(AIndex));
   if (AIndex == FDiagram.DControlCount())
     if (QWidget* editor = Editor()) return QAccessible::queryAccessibleInterface(editor);
   return nullptr;
@@ -180,6 +180,10 @@ QAccessibleInterface* TDiagramAccessible::focusChild() const {
 
 QAccessibleInterface* TDiagramAccessible::ChildFor(TDiagramControl* AControl) const {
   if (!AControl || FDiagram.GetDControlIndex(AControl) < 0) return nullptr;
+  return InterfaceFor(AControl);
+}
+
+QAccessibleInterface* TDiagramAccessible::InterfaceFor(TDiagramControl* AControl) const {
   if (auto it = FChildren.constFind(AControl); it != FChildren.cend()) {
     if (QAccessibleInterface* known = QAccessible::accessibleInterface(it.value()); known && known->isValid())
       return known;

@@ -38,6 +38,8 @@ class TDiagramAccessible : public QAccessibleWidget {
 
  private:
   QWidget* Editor() const;
+  // ChildFor for a control known to be on the diagram: the list is not searched again.
+  QAccessibleInterface* InterfaceFor(TDiagramControl* AControl) const;
 
   TdvDiagram& FDiagram;
   TComponentWatch* FWatch = nullptr;
