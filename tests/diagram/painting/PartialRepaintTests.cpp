@@ -155,6 +155,14 @@ TEST(PartialRepaint, AfterEachClickTheWindowShowsWhatAWholeRepaintShows) {
   changed("a label grew beyond its block",
           [&] { tall->DefaultTextCell()->SetText(QStringLiteral("A label now wider than its block, and longer")); });
   changed("a block under another's label changed colour", [&] { beside->GetBrush()->SetColor(clYellow); });
+
+  // The window system asks for a part of the window where only a label reaches (a window
+  // above it went away): the label's block, out of that part, still paints its label there.
+  TDiagramBlock* wide = v.Block(300, 300, 340, 320, QStringLiteral("A label much wider than its block"));
+  wide->DefaultTextCell()->SetWordWrap(false);
+  const QImage whole = v.Fresh();
+  v.W()->repaint(QRect(v.At(TDot{345, 296}), v.At(TDot{420, 324})));
+  EXPECT_TRUE(v.Screen() == whole) << "after a repaint of part of a label beside its block";
 }
 
 TEST(PartialRepaint, AClickPaintsLittleOfTheWindowAndNotTheScrollBars) {
