@@ -156,6 +156,9 @@ class TReader : public TFiler {
   std::unordered_set<const TCollection*> FFixupCollections;
   std::vector<TCollection*> FCollections;  // collections whose items are being read
   std::unordered_map<const TClassInfo*, std::unique_ptr<PropIndex>> FIndexes;
+  // The index found last: properties of one object come together.
+  const TClassInfo* FLastIndexed = nullptr;
+  PropIndex* FLastIndex = nullptr;
 };
 
 }  // namespace tarnwick

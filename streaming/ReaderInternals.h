@@ -32,7 +32,15 @@ struct TReader::PropIndex {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
   };
-  std::unordered_map<std::string, const TPropInfo*, Hash, Equal> ByName;
+  // Positions in InOrder by folded name.
+  std::unordered_map<std::string, size_t, Hash, Equal> ByName;
+  // The properties in the order the class publishes them, which is the order a writer
+  // stores them in, with their folded names.
+  std::vector<std::pair<std::string, const TPropInfo*>> InOrder;
+  // Where the property after the last one found stands: an object's properties come one
+  // after another, most often the very next one, and a look a few places ahead is cheaper
+  // than hashing the name.
+  size_t Next = 0;
   // Some name is not plain ASCII: a miss must be confirmed with Unicode case folding.
   bool NonAscii = false;
 };

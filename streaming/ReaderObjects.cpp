@@ -89,22 +89,45 @@ TComponent* Walk(TComponent* Start, const QList<QStringView>& Segments, qsizetyp
 }  // namespace
 
 const TPropInfo* TReader::LookupProperty(const TClassInfo& Info, std::string_view Name) {
-  auto& index = FIndexes[&Info];
-  if (!index) {
-    index = std::make_unique<PropIndex>();
-    for (const TPropInfo& p : Info.Properties()) {
-      std::string key = p.Name.toStdString();
-      if (!IsAscii(key)) index->NonAscii = true;
-      for (char& c : key) c = FoldAscii(c);
-      index->ByName.emplace(std::move(key), &p);
+  if (FLastIndexed != &Info) {
+    auto& index = FIndexes[&Info];
+    if (!index) {
+      index = std::make_unique<PropIndex>();
+      for (const TPropInfo& p : Info.Properties()) {
+        std::string key = p.Name.toStdString();
+        if (!IsAscii(key)) index->NonAscii = true;
+        for (char& c : key) c = FoldAscii(c);
+        // The first of two equal names wins, as a search of the table finds it.
+        if (index->ByName.emplace(key, index->InOrder.size()).second) index->InOrder.emplace_back(std::move(key), &p);
+      }
     }
+    FLastIndexed = &Info;
+    FLastIndex = index.get();
   }
+  PropIndex& index = *FLastIndex;
   if (Name.size() <= 255) {
-    char folded[255];
-    for (size_t i = 0; i < Name.size(); ++i) folded[i] = FoldAscii(Name[i]);
-    auto it = index->ByName.find(std::string_view(folded, Name.size()));
-    if (it != index->ByName.end()) return it->second;
-    if (!index->NonAscii && IsAscii(Name)) return nullptr;
+    char buffer[255];
+    for (size_t i = 0; i < Name.size(); ++i) buffer[i] = FoldAscii(Name[i]);
+    const std::string_view folded(buffer, Name.size());
+    // Properties left at their defaults are not stored, so the next one may be a few
+    // places on; a path through a sub-object names the same property again (Brush.Color,
+    // Brush.Style); and the next object of the class starts again at the top.
+    const size_t count = index.InOrder.size();
+    constexpr size_t Looks = 5;
+    size_t i = index.Next > 0 ? index.Next - 1 : 0;
+    for (size_t n = 0; n < std::min(Looks, count); ++n, ++i) {
+      if (i >= count) i = 0;
+      if (index.InOrder[i].first == folded) {
+        index.Next = i + 1;
+        return index.InOrder[i].second;
+      }
+    }
+    auto it = index.ByName.find(folded);
+    if (it != index.ByName.end()) {
+      index.Next = it->second + 1;
+      return index.InOrder[it->second].second;
+    }
+    if (!index.NonAscii && IsAscii(Name)) return nullptr;
   }
   return Info.FindProperty(QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size())));
 }
@@ -164,7 +187,7 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop) {
     case tkInteger: {
       if (NextValue() == vaIdent) {
         int32_t v = 0;
-        if (!Prop.Idents || !Prop.Idents->IdentToInt(ReadIdent(), v)) InvalidValue();
+        if (!Prop.Idents || !Prop.Idents->Utf8IdentToInt(ReadUtf8Ident(), v)) InvalidValue();
         Prop.SetOrd(*Instance, v);
       } else {
         Prop.SetOrd(*Instance, ReadInteger());

@@ -9,6 +9,9 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 #include "diagram/lines/CustomLine.h"
 #include "diagram/model/LinkPoints.h"
@@ -20,6 +23,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/ScopeGuard.h"
 #include "streaming/ObjectStream.h"
+#include "streaming/PipeStream.h"
 #include "streaming/TextConvert.h"
 
 namespace tarnwick {
@@ -167,6 +171,10 @@ void ReadOrRollBack(TdvDiagram& D, TStream& ASource, const std::function<QByteAr
 // The binary form LoadFromFile makes of a file's text and hands over to LoadFromStream, which
 // lets its bytes go once the controls are read from them.
 class THandedOverStream : public TMemoryStream {};
+class THandedOverPipe : public TPipeStream {};
+
+// Documents from this size on are converted while they are read.
+constexpr int64_t PipeFromBytes = int64_t{1} << 20;
 
 }  // namespace
 
@@ -192,6 +200,7 @@ void TdvDiagram::LoadFromStream(TStream& AStream, bool TextFormat) {
   converted.Clear();
   snapshot.Clear();
   if (auto* handedOver = dynamic_cast<THandedOverStream*>(&AStream)) handedOver->Clear();
+  if (auto* handedOver = dynamic_cast<THandedOverPipe*>(&AStream)) handedOver->Clear();
   if (newHistory) ClearUndoStack();
 }
 
@@ -247,21 +256,53 @@ void TdvDiagram::SaveToFile(const QString& AFileName) {
 }
 
 void TdvDiagram::LoadFromFile(const QString& AFileName) {
-  THandedOverStream binary;
-  {
+  auto content = std::make_unique<TMemoryStream>();
+  // A PNG, SVG or PDF export carries its document: the diagram is read from the image.
+  if (IsDocumentImage(AFileName))
+    content->WriteBuffer(DocumentFromImage(AFileName));
+  else
+    content->LoadFromFile(AFileName);
+  content->SetPosition(0);
+  // A large document's text is converted on a thread of its own while the objects are
+  // built from what it has converted so far, and let go as soon as it is converted.
+  THandedOverPipe pipe;
+  std::thread converter;
+  if (content->GetSize() >= PipeFromBytes) {
+    try {
+      converter = std::thread([&] {
+        try {
+          ConvertTextToBinary(*content, pipe);
+          content.reset();
+          pipe.Close();
+        } catch (...) {
+          pipe.Fail(std::current_exception());
+        }
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: one after the other.
+    }
+  }
+  if (!converter.joinable()) {
+    THandedOverStream binary;
     // The text is about twice the size of its binary form: it is let go before the
     // objects are built, which is when a large document needs the most memory.
-    TMemoryStream content;
-    // A PNG, SVG or PDF export carries its document: the diagram is read from the image.
-    if (IsDocumentImage(AFileName))
-      content.WriteBuffer(DocumentFromImage(AFileName));
-    else
-      content.LoadFromFile(AFileName);
-    content.SetPosition(0);
-    ConvertTextToBinary(content, binary);
+    ConvertTextToBinary(*content, binary);
+    content.reset();
+    binary.SetPosition(0);
+    LoadFromStream(binary, false);
+    FDocumentFileName = AFileName;
+    return;
   }
-  binary.SetPosition(0);
-  LoadFromStream(binary, false);
+  try {
+    LoadFromStream(pipe, false);
+  } catch (...) {
+    // A fault in the text is what the user hears of, as when the whole text was converted
+    // before anything was read, even where the read met a fault of its own before it.
+    converter.join();
+    if (const std::exception_ptr error = pipe.Failed()) std::rethrow_exception(error);
+    throw;
+  }
+  converter.join();
   FDocumentFileName = AFileName;
 }
 

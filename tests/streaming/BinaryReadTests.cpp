@@ -334,6 +334,43 @@ TEST_F(BinaryRead, EnumerationAndSetNamesAreFoundInAnyLetterCase) {
             "Error reading S.Kind: Invalid property value");
 }
 
+TEST_F(BinaryRead, PropertiesAreFoundInAnyOrderAndLetterCaseAlsoThroughSubObjects) {
+  // The reader guesses that properties come in the order a class publishes them; objects
+  // of one class in a row, paths through sub-objects and stores in another order must not
+  // fool it.
+  const QByteArray text =
+      "object S: TSampleShape\r\n"
+      "  Pen.Style = shDiamond\r\n  Kind = shRound\r\n  pen.COLOR = 5\r\n  Pen.Fill.Angle = 2.5\r\n"
+      "  WIDTH = 7\r\n  Pen.Width = 3\r\n  Pen.Fill.Color = clRed\r\n  Width = 8\r\n  Kind = shDiamond\r\n"
+      "  Color = CLYELLOW\r\n"
+      "end\r\n";
+  TOwned<TSampleShape> target(Create<TSampleShape>(nullptr));
+  for (int round = 0; round < 2; ++round) {
+    LoadBinary(TextToBinary(text), target.get());
+    EXPECT_EQ(target->GetWidth(), 8);
+    EXPECT_EQ(target->GetKind(), shDiamond);
+    EXPECT_EQ(target->GetColor(), clYellow);
+    EXPECT_EQ(target->GetPen()->GetStyle(), shDiamond);
+    EXPECT_EQ(target->GetPen()->GetColor(), 5);
+    EXPECT_EQ(target->GetPen()->GetWidth(), 3);
+    EXPECT_EQ(target->GetPen()->GetFill()->GetColor(), clRed);
+    EXPECT_EQ(target->GetPen()->GetFill()->GetAngle(), 2.5);
+  }
+}
+
+TEST_F(BinaryRead, ColourNamesAreFoundInAnyLetterCaseUnicodeFoldingIncluded) {
+  TOwned<TSampleShape> target(Create<TSampleShape>(nullptr));
+  LoadBinary(OnePropertyStream("Color", Bytes().Ident("clRed")), target.get());
+  EXPECT_EQ(target->GetColor(), clRed);
+  LoadBinary(OnePropertyStream("Color", Bytes().Ident("CLnavy")), target.get());
+  EXPECT_EQ(target->GetColor(), clNavy);
+  // The Kelvin sign folds to a plain k.
+  LoadBinary(OnePropertyStream("Color", Bytes().Ident("clBlac\xE2\x84\xAA")), target.get());
+  EXPECT_EQ(target->GetColor(), clBlack);
+  EXPECT_EQ(ErrorOf([&] { LoadBinary(OnePropertyStream("Color", Bytes().Ident("clRedd")), target.get()); }),
+            "Error reading S.Color: Invalid property value");
+}
+
 TEST_F(BinaryRead, BadRecordsRaiseTheirMessages) {
   RegisterClass(TStringList::StaticClassInfo());
   auto withChildren = [](std::initializer_list<QByteArray> records) {

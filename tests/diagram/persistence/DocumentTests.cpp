@@ -11,6 +11,7 @@
 #include "../TestControls.h"
 #include "diagram/model/LinkPoints.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/ErrorOf.h"
 #include "platform/core/Properties.h"
 #include "streaming/TextConvert.h"
 
@@ -184,6 +185,65 @@ TEST_F(Documents, AFailedReadLeavesTheDocumentAsItWas) {
     EXPECT_EQ(Names(target.Diagram), QStringList{"Mine"}) << c.name;
     EXPECT_EQ(target.Diagram->GetName(), "Diagram") << c.name;
     EXPECT_EQ(modified, 0) << c.name << ": a failed load is no modification";
+  }
+}
+
+TEST_F(Documents, ALargeFileIsReadWhileItIsConvertedAndFailsAsIfConvertedFirst) {
+  // Over a megabyte of text: the objects are built while the rest is still converted.
+  QTemporaryDir dir;
+  TDiagramFixture source;
+  for (int i = 0; i < 40; ++i) AddBox(source, 10 * i, 10, QString(30000, QChar('a' + i % 26)));
+  AddBox(source, 500, 500, "readable");
+  const QString good = Text(source.Diagram);
+  ASSERT_GT(good.size(), 1 << 20);
+  const auto write = [&](const QString& AName, const QString& AText) {
+    const QString path = dir.filePath(AName);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(AText.toUtf8());
+    return path;
+  };
+
+  TDiagramFixture loaded;
+  loaded.Diagram->LoadFromFile(write("good.dgr", good));
+  EXPECT_EQ(Text(loaded.Diagram), good);
+  EXPECT_EQ(loaded.Diagram->GetDocumentFileName(), dir.filePath("good.dgr"));
+
+  // The fault of the text is reported, also where the objects read before it had one of
+  // their own (an unknown property early on, the text cut off at the end).
+  const QString early = QString(good).replace("'readable'", "'unreadable'");
+  const QString cutOff = good.left(good.size() - 30);
+  const QString cutOffEarlyFault = QString(cutOff).replace(
+      QStringLiteral("object DocBox2: TDocBox\r\n"), QStringLiteral("object DocBox2: TDocBox\r\n    Colour = 1\r\n"));
+  ASSERT_NE(cutOffEarlyFault, cutOff);
+  const auto message = [](const std::function<void()>& AWork) { return ErrorOf(AWork).value_or("no error"); };
+  const auto convertError = [&](const QString& AText) {
+    return message([&] {
+      TMemoryStream in(AText.toUtf8()), out;
+      ConvertTextToBinary(in, out);
+    });
+  };
+  ASSERT_NE(convertError(cutOff), "no error");
+  const struct {
+    const char* name;
+    QString text;
+    QString message;
+  } cases[] = {
+      {"a setter refuses a value at the end", early, "Error reading DocBox41.Note: cannot read this box"},
+      {"the text is cut off", cutOff, convertError(cutOff)},
+      {"an unknown property before the cut", cutOffEarlyFault, convertError(cutOffEarlyFault)},
+      {"an unknown class half-way", QString(good).replace("DocBox20: TDocBox", "DocBox20: TNoSuchBox"),
+       "Class TNoSuchBox not found"},
+  };
+  for (const auto& c : cases) {
+    TDiagramFixture target;
+    AddBox(target, 5, 5, "mine")->SetName("Mine");
+    const QString before = Text(target.Diagram);
+    int modified = 0;
+    target.Diagram->OnModified = [&](TObject*) { ++modified; };
+    EXPECT_EQ(message([&] { target.Diagram->LoadFromFile(write("bad.dgr", c.text)); }), c.message) << c.name;
+    EXPECT_EQ(Text(target.Diagram), before) << c.name;
+    EXPECT_EQ(modified, 0) << c.name;
   }
 }
 
