@@ -19,7 +19,9 @@ void Convert(const QStringList& Args, void (*Converter)(TStream&, TStream&)) {
 
 }  // namespace
 
-void RunTextToBinary(const QStringList& Args) { Convert(Args, ConvertTextToBinary); }
+void RunTextToBinary(const QStringList& Args) {
+  Convert(Args, [](TStream& In, TStream& Out) { ConvertTextToBinary(In, Out); });
+}
 
 void RunBinaryToText(const QStringList& Args) { Convert(Args, ConvertBinaryToText); }
 

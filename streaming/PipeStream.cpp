@@ -61,6 +61,11 @@ void TPipeStream::Fail(std::exception_ptr Error) {
   FMore.notify_all();
 }
 
+void TPipeStream::Reserve(int64_t ABytes) {
+  std::lock_guard lock(FMutex);
+  FData.reserve(static_cast<qsizetype>(ABytes));
+}
+
 void TPipeStream::Clear() {
   std::lock_guard lock(FMutex);
   FData = QByteArray();

@@ -27,6 +27,8 @@ class TPipeStream : public TStream {
   // The writer's side: all is written, or the writing failed with Error.
   void Close();
   void Fail(std::exception_ptr Error);
+  // Room for ABytes in all, so that the writer does not grow the bytes step by step.
+  void Reserve(int64_t ABytes);
   // The bytes go (the stream is read).
   void Clear();
   // What the writer failed with, or null.

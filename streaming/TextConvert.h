@@ -13,7 +13,8 @@ void ConvertBinaryToText(TStream& Input, TStream& Output);
 
 // Parses the text form from Input's position and appends a binary object stream to
 // Output. Errors are EParserError "<text> on line <n>"; what was written before the
-// error stays in Output.
-void ConvertTextToBinary(TStream& Input, TStream& Output);
+// error stays in Output. A large text is converted on two threads unless OneThread: a
+// caller that reads the output while it is made has the other core busy already.
+void ConvertTextToBinary(TStream& Input, TStream& Output, bool OneThread = false);
 
 }  // namespace tarnwick

@@ -342,13 +342,13 @@ size_t SplitLine(const QByteArray& Text) {
 
 }  // namespace
 
-void ConvertTextToBinary(TStream& Input, TStream& Output) {
+void ConvertTextToBinary(TStream& Input, TStream& Output, bool OneThread) {
   const QByteArray text = RemainingInput(Input);
   TParser parser(text);
   TWriter writer(Output);
   writer.WriteSignature();
   TextToBinary head(parser, writer);
-  const size_t split = SplitLine(text);
+  const size_t split = OneThread ? 0 : SplitLine(text);
   if (split == 0) {
     head.ConvertObject(true);
     writer.FlushBuffer();

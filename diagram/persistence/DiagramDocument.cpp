@@ -268,10 +268,13 @@ void TdvDiagram::LoadFromFile(const QString& AFileName) {
   THandedOverPipe pipe;
   std::thread converter;
   if (content->GetSize() >= PipeFromBytes) {
+    // The binary form takes a little over half the text; grown by doubling, it would take
+    // up to twice that at its last step.
+    pipe.Reserve(content->GetSize() * 5 / 8);
     try {
       converter = std::thread([&] {
         try {
-          ConvertTextToBinary(*content, pipe);
+          ConvertTextToBinary(*content, pipe, true);
           content.reset();
           pipe.Close();
         } catch (...) {
