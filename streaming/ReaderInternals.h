@@ -35,7 +35,7 @@ struct TReader::PropIndex {
   // Positions in InOrder by folded name.
   std::unordered_map<std::string, size_t, Hash, Equal> ByName;
   // The properties in the order the class publishes them, which is the order a writer
-  // stores them in, with their folded names.
+  // stores them in, with their names as written.
   std::vector<std::pair<std::string, const TPropInfo*>> InOrder;
   // Where the property after the last one found stands: an object's properties come one
   // after another, most often the very next one, and a look a few places ahead is cheaper

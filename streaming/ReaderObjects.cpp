@@ -94,35 +94,37 @@ const TPropInfo* TReader::LookupProperty(const TClassInfo& Info, std::string_vie
     if (!index) {
       index = std::make_unique<PropIndex>();
       for (const TPropInfo& p : Info.Properties()) {
-        std::string key = p.Name.toStdString();
-        if (!IsAscii(key)) index->NonAscii = true;
+        std::string name = p.Name.toStdString();
+        if (!IsAscii(name)) index->NonAscii = true;
+        std::string key = name;
         for (char& c : key) c = FoldAscii(c);
         // The first of two equal names wins, as a search of the table finds it.
-        if (index->ByName.emplace(key, index->InOrder.size()).second) index->InOrder.emplace_back(std::move(key), &p);
+        if (index->ByName.emplace(std::move(key), index->InOrder.size()).second)
+          index->InOrder.emplace_back(std::move(name), &p);
       }
     }
     FLastIndexed = &Info;
     FLastIndex = index.get();
   }
   PropIndex& index = *FLastIndex;
+  // A stream nearly always names a property as the program writes it. Properties left at
+  // their defaults are not stored, so the next one may be a few places on; a path through
+  // a sub-object names the same property again (Brush.Color, Brush.Style); and the next
+  // object of the class starts again at the top.
+  const size_t count = index.InOrder.size();
+  constexpr size_t Looks = 5;
+  size_t i = index.Next > 0 ? index.Next - 1 : 0;
+  for (size_t n = 0; n < std::min(Looks, count); ++n, ++i) {
+    if (i >= count) i = 0;
+    if (index.InOrder[i].first == Name) {
+      index.Next = i + 1;
+      return index.InOrder[i].second;
+    }
+  }
   if (Name.size() <= 255) {
     char buffer[255];
-    for (size_t i = 0; i < Name.size(); ++i) buffer[i] = FoldAscii(Name[i]);
-    const std::string_view folded(buffer, Name.size());
-    // Properties left at their defaults are not stored, so the next one may be a few
-    // places on; a path through a sub-object names the same property again (Brush.Color,
-    // Brush.Style); and the next object of the class starts again at the top.
-    const size_t count = index.InOrder.size();
-    constexpr size_t Looks = 5;
-    size_t i = index.Next > 0 ? index.Next - 1 : 0;
-    for (size_t n = 0; n < std::min(Looks, count); ++n, ++i) {
-      if (i >= count) i = 0;
-      if (index.InOrder[i].first == folded) {
-        index.Next = i + 1;
-        return index.InOrder[i].second;
-      }
-    }
-    auto it = index.ByName.find(folded);
+    for (size_t k = 0; k < Name.size(); ++k) buffer[k] = FoldAscii(Name[k]);
+    auto it = index.ByName.find(std::string_view(buffer, Name.size()));
     if (it != index.ByName.end()) {
       index.Next = it->second + 1;
       return index.InOrder[it->second].second;
@@ -157,7 +159,9 @@ void TReader::ReadPropertyPath(TPersistent* Instance, std::string_view Path) {
     // Only a sub-object the instance keeps can be descended into: a component is a
     // reference, not part of this object.
     TPersistent* sub = prop->Kind == tkClass && prop->GetObject ? prop->GetObject(*current) : nullptr;
-    if (!sub || dynamic_cast<TComponent*>(sub)) throw EReadError(msg::InvalidPropPath);
+    // Asked of the class table: a failing dynamic_cast searches the whole hierarchy, and
+    // this runs for nearly every property a document stores.
+    if (!sub || sub->ClassInfo().InheritsFrom(TComponent::StaticClassInfo())) throw EReadError(msg::InvalidPropPath);
     current = sub;
     start = dot + 1;
   }
