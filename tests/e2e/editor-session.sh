@@ -18,8 +18,11 @@ palette Action
 drag 200 320 320 400
 # Out of the terminal's bottom link point into the action's top one.
 drag 260 220 260 320
-# The action takes a caption typed in place; a click on the paper ends the edit.
+# The action takes a caption typed in place; a click on the paper ends the edit. Edit
+# text is enabled once the selection has been seen: a key pressed before that (a slow,
+# sanitized build on a busy machine) would find it disabled.
 click 260 360
+sleep 1
 key F2
 xdotool type --delay 40 "Ship order"
 click 700 600
