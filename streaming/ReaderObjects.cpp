@@ -43,19 +43,21 @@ bool IsAscii(std::string_view s) {
 
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The ordinal of an enumeration name as the stream carries it, letter case ignored, as
-// TEnumTypeInfo::ValueOf finds it. Names in the program are ASCII, and so are those in
-// documents: they are compared in place, without making a QString of every name read;
-// anything else takes the general comparison.
-int EnumOrdinal(const TEnumTypeInfo& Type, std::string_view Name) {
-  // Streams nearly always carry a name as the program writes it; the names of a type
-  // never differ in letter case alone, so an exact match is the one the folding finds.
-  for (int i = 0; i < Type.Count(); ++i)
-    if (Type.Utf8NameOf(i) == Name) return i;
+// Which of Count names (NameAt(i), as the program writes them) Name is, letter case
+// ignored, or -1. Streams nearly always carry a name as the program writes it, and names
+// are ASCII, in the program and in documents: they are compared in place, without making
+// a QString of every name read. Anything else is decided by Unicode case folding in
+// Slow, which can turn a letter beyond ASCII into a plain one.
+template <class TNameAt, class TSlow>
+int FindName(int Count, const TNameAt& NameAt, std::string_view Name, const TSlow& Slow) {
+  // The names of a type never differ in letter case alone, so an exact match is the one
+  // the folding finds.
+  for (int i = 0; i < Count; ++i)
+    if (NameAt(i) == Name) return i;
   if (IsAscii(Name)) {
     bool asciiNames = true;
-    for (int i = 0; i < Type.Count() && asciiNames; ++i) {
-      const std::string_view candidate = Type.Utf8NameOf(i);
+    for (int i = 0; i < Count && asciiNames; ++i) {
+      const std::string_view candidate = NameAt(i);
       if (!IsAscii(candidate)) {
         asciiNames = false;
       } else if (candidate.size() == Name.size() &&
@@ -66,7 +68,30 @@ int EnumOrdinal(const TEnumTypeInfo& Type, std::string_view Name) {
     }
     if (asciiNames) return -1;
   }
-  return Type.ValueOf(QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size())));
+  return Slow(QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size())));
+}
+
+// The ordinal of an enumeration name as the stream carries it, as TEnumTypeInfo::ValueOf
+// finds it.
+int EnumOrdinal(const TEnumTypeInfo& Type, std::string_view Name) {
+  return FindName(
+      Type.Count(), [&Type](int i) { return Type.Utf8NameOf(i); }, Name,
+      [&Type](const QString& AName) { return Type.ValueOf(AName); });
+}
+
+// The value of a colour, cursor or charset name as the stream carries it, as
+// TIdentMap::IdentToInt finds it.
+bool IdentValue(const TIdentMap& Map, std::string_view Name, int32_t& AValue) {
+  const std::vector<TIdentMapEntry>& rows = Map.Rows();
+  bool folded = false;
+  const int row = FindName(
+      static_cast<int>(rows.size()), [&rows](int i) { return std::string_view(rows[static_cast<size_t>(i)].Name); },
+      Name, [&](const QString& AName) {
+        folded = Map.IdentToInt(AName, AValue);
+        return -1;
+      });
+  if (row >= 0) AValue = rows[static_cast<size_t>(row)].Value;
+  return row >= 0 || folded;
 }
 
 QString ObjectName(TPersistent* Instance) {
@@ -191,7 +216,7 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop) {
     case tkInteger: {
       if (NextValue() == vaIdent) {
         int32_t v = 0;
-        if (!Prop.Idents || !Prop.Idents->Utf8IdentToInt(ReadUtf8Ident(), v)) InvalidValue();
+        if (!Prop.Idents || !IdentValue(*Prop.Idents, ReadUtf8Ident(), v)) InvalidValue();
         Prop.SetOrd(*Instance, v);
       } else {
         Prop.SetOrd(*Instance, ReadInteger());

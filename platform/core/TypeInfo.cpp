@@ -1,7 +1,5 @@
 #include "platform/core/TypeInfo.h"
 
-#include <algorithm>
-
 #include "platform/core/Colors.h"
 
 namespace tarnwick {
@@ -60,30 +58,6 @@ bool TIdentMap::IdentToInt(const QString& ident, int32_t& value) const {
       value = r.Value;
       return true;
     }
-  return false;
-}
-
-bool TIdentMap::Utf8IdentToInt(std::string_view ident, int32_t& value) const {
-  // Streams nearly always carry a name as the program writes it.
-  for (const auto& r : FRows)
-    if (ident == r.Name) {
-      value = r.Value;
-      return true;
-    }
-  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  bool ascii = true;
-  for (char c : ident) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  // Unicode case folding can turn a letter beyond ASCII into a plain one: only the
-  // general comparison decides for such a name.
-  if (!ascii) return IdentToInt(QString::fromUtf8(ident.data(), static_cast<qsizetype>(ident.size())), value);
-  for (const auto& r : FRows) {
-    const std::string_view name(r.Name);
-    if (name.size() == ident.size() &&
-        std::equal(name.begin(), name.end(), ident.begin(), [&](char a, char b) { return fold(a) == fold(b); })) {
-      value = r.Value;
-      return true;
-    }
-  }
   return false;
 }
 

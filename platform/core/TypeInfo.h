@@ -50,8 +50,6 @@ class TIdentMap {
   // The first row's name for the value, or null.
   const char* NameOf(int32_t value) const;
   bool IdentToInt(const QString& ident, int32_t& value) const;
-  // The same for a name in UTF-8, as a stream carries it, without making a QString of it.
-  bool Utf8IdentToInt(std::string_view ident, int32_t& value) const;
 
  private:
   QString FTypeName;
