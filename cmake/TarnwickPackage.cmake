@@ -33,9 +33,9 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME tarnwick)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SHLIBDEPS ON)
-# The zip library and Graphviz's layout library are loaded when first needed, not linked,
-# so dpkg-shlibdeps cannot see them; CPack adds what it finds to this.
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "libzip4, libgvc6")
+# The zip library, Graphviz's layout library and igzip are loaded when first needed, not
+# linked, so dpkg-shlibdeps cannot see them; CPack adds what it finds to this.
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "libzip4, libgvc6, libisal2")
 # The picture plug-ins that read TIFF, WebP and GIF pictures placed in documents, and
 # Qt's translations of its own dialogs' buttons and the file dialog.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, qt6-translations-l10n")

@@ -3,43 +3,56 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <system_error>
 #include <thread>
 
 #include "platform/core/Exception.h"
+#include "platform/gui/IsalLibrary.h"
 
 namespace tarnwick {
 
 // A compressor of its own and the output of its latest piece.
 struct TParallelDeflate::TPiece {
-  z_stream Z{};
   std::vector<uint8_t> Out;
   uint32_t Adler = 1;
   bool Failed = false;
 
-  explicit TPiece(int Level) {
+  virtual ~TPiece() = default;
+
+  // Never throws: it runs on a worker thread; the caller checks Failed.
+  void Compress(const uint8_t* Data, size_t Size, const uint32_t* KnownAdler = nullptr) noexcept {
+    Adler = KnownAdler ? *KnownAdler : Adler32(1, Data, Size);
+    try {
+      Failed = !Deflate(Data, Size);
+    } catch (...) {
+      Failed = true;  // no memory for the output
+    }
+  }
+
+ protected:
+  // Puts the raw deflate form of Data into Out, ending in a sync flush; false on failure.
+  virtual bool Deflate(const uint8_t* Data, size_t Size) = 0;
+
+  // Room for the output, at the start: enough for incompressible data and the flush marker
+  // (grown if ever short).
+  static size_t Room(size_t Size) { return Size + Size / 8 + 1024; }
+};
+
+struct TParallelDeflate::TZlibPiece final : TPiece {
+  z_stream Z{};
+
+  explicit TZlibPiece(int Level) {
     // Negative window bits: raw deflate, as the zlib wrapper is written once for all.
     if (deflateInit2(&Z, Level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
       throw EOutOfResources("Cannot start the PNG compressor.");
   }
-  ~TPiece() { deflateEnd(&Z); }
+  ~TZlibPiece() override { deflateEnd(&Z); }
 
-  // Never throws: it runs on a worker thread; the caller checks Failed.
-  void Compress(const uint8_t* Data, size_t Size, const uint32_t* KnownAdler = nullptr) noexcept {
-    Failed = false;
-    Adler = KnownAdler ? *KnownAdler : static_cast<uint32_t>(adler32_z(1, Data, Size));
-    if (deflateReset(&Z) != Z_OK) {
-      Failed = true;
-      return;
-    }
-    try {
-      // Room for incompressible data and the flush marker; grown if ever short.
-      Out.resize(deflateBound(&Z, static_cast<uLong>(Size)) + 64);
-    } catch (...) {
-      Failed = true;
-      return;
-    }
+  bool Deflate(const uint8_t* Data, size_t Size) override {
+    if (deflateReset(&Z) != Z_OK) return false;
+    Out.resize(Room(Size));
     Z.next_in = const_cast<Bytef*>(Data);
     Z.next_out = Out.data();
     Z.avail_out = static_cast<uInt>(Out.size());
@@ -49,19 +62,10 @@ struct TParallelDeflate::TPiece {
       const uInt Slice = static_cast<uInt>(std::min<size_t>(Left, 1u << 30));
       Z.avail_in += Slice;
       Left -= Slice;
-      const int Result = deflate(&Z, Left ? Z_NO_FLUSH : Z_SYNC_FLUSH);
-      if (Result == Z_STREAM_ERROR) {
-        Failed = true;
-        return;
-      }
+      if (deflate(&Z, Left ? Z_NO_FLUSH : Z_SYNC_FLUSH) == Z_STREAM_ERROR) return false;
       if (Z.avail_out == 0) {
         const size_t Used = Out.size();
-        try {
-          Out.resize(Used * 2);
-        } catch (...) {
-          Failed = true;
-          return;
-        }
+        Out.resize(Used * 2);
         Z.next_out = Out.data() + Used;
         Z.avail_out = static_cast<uInt>(Out.size() - Used);
         continue;
@@ -69,12 +73,66 @@ struct TParallelDeflate::TPiece {
       if (Left == 0 && Z.avail_in == 0) break;
     }
     Out.resize(Out.size() - Z.avail_out);
+    return true;
   }
 };
 
-TParallelDeflate::TParallelDeflate(int Level, int Threads) : FLevel(Level) {
+// igzip's level 1, which compresses a drawing about as well as zlib's fast levels.
+struct TParallelDeflate::TIsalPiece final : TPiece {
+  const TIsalLibrary& Isal;
+  std::unique_ptr<isal_zstream> S = std::make_unique<isal_zstream>();  // about 100 KB: not on a stack
+  std::vector<uint8_t> LevelBuffer = std::vector<uint8_t>(ISAL_DEF_LVL1_DEFAULT);
+
+  explicit TIsalPiece(const TIsalLibrary& Library) : Isal(Library) { Isal.isal_deflate_init(S.get()); }
+
+  bool Deflate(const uint8_t* Data, size_t Size) override {
+    Isal.isal_deflate_reset(S.get());
+    S->level = 1;
+    S->level_buf = LevelBuffer.data();
+    S->level_buf_size = static_cast<uint32_t>(LevelBuffer.size());
+    S->gzip_flag = IGZIP_DEFLATE;  // raw deflate, as for zlib above
+    S->flush = SYNC_FLUSH;
+    S->end_of_stream = 0;
+    Out.resize(Room(Size));
+    S->next_out = Out.data();
+    S->avail_out = static_cast<uint32_t>(std::min<size_t>(Out.size(), UINT32_MAX));
+    size_t Left = Size;
+    const uint8_t* Next = Data;
+    for (;;) {
+      if (S->avail_in == 0 && Left > 0) {
+        // The count is 32 bits here too.
+        const uint32_t Slice = static_cast<uint32_t>(std::min<size_t>(Left, 1u << 30));
+        S->next_in = const_cast<uint8_t*>(Next);
+        S->avail_in = Slice;
+        Next += Slice;
+        Left -= Slice;
+      }
+      if (Isal.isal_deflate(S.get()) != COMP_OK) return false;
+      // With room to spare after the call, everything given so far is out, flush included.
+      if (S->avail_out > 0) {
+        if (S->avail_in == 0 && Left == 0) break;
+        continue;
+      }
+      const size_t Used = static_cast<size_t>(S->next_out - Out.data());
+      Out.resize(Out.size() * 2);
+      S->next_out = Out.data() + Used;
+      S->avail_out = static_cast<uint32_t>(std::min<size_t>(Out.size() - Used, UINT32_MAX));
+    }
+    Out.resize(static_cast<size_t>(S->next_out - Out.data()));
+    return true;
+  }
+};
+
+TParallelDeflate::TParallelDeflate(int Level, int Threads, TDeflateEngine Engine) : FLevel(Level) {
   if (Level < 0 || Level > 9) throw Exception("Invalid PNG compression level %d.", Level);
-  for (int I = 0; I < std::max(Threads, 1); ++I) FPieces.push_back(std::make_unique<TPiece>(Level));
+  // The slower levels ask for smaller files than igzip makes: those stay with zlib.
+  const TIsalLibrary* Isal = Engine == TDeflateEngine::Fastest && Level >= 1 && Level <= 3 ? IsalLibrary() : nullptr;
+  for (int I = 0; I < std::max(Threads, 1); ++I) {
+    if (Isal)
+      FPieces.push_back(std::make_unique<TIsalPiece>(*Isal));
+    else
+      FPieces.push_back(std::make_unique<TZlibPiece>(Level));
+  }
 }
 
 TParallelDeflate::~TParallelDeflate() = default;
@@ -100,6 +158,13 @@ uint32_t TParallelDeflate::AdlerOfZeros(uint32_t Adler, size_t Count) {
   const uint64_t B = ((Adler >> 16) + (Count % Base) * A) % Base;
   return static_cast<uint32_t>(B << 16 | A);
 }
+
+uint32_t TParallelDeflate::Adler32(uint32_t Adler, const uint8_t* Data, size_t Size) {
+  if (const TIsalLibrary* Isal = IsalLibrary()) return Isal->isal_adler32(Adler, Data, Size);
+  return static_cast<uint32_t>(adler32_z(Adler, Data, Size));
+}
+
+bool TParallelDeflate::FastEngineAvailable() { return IsalLibrary() != nullptr; }
 
 void TParallelDeflate::Add(const uint8_t* Data, size_t Size, size_t Unit, std::vector<uint8_t>& Out) {
   Add(Data, Size, Unit, TPrepare(), Out);

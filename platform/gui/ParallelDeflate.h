@@ -5,7 +5,8 @@
 // follow it directly; one empty final block and the Adler-32 of all the input (combined
 // from the pieces' own sums) close the stream. Pieces do not see each other's data, which
 // costs a little compression at every cut; buffers too small to be worth a thread are not
-// cut at all.
+// cut at all. At zlib's fast levels the pieces are compressed by igzip where it can be
+// loaded: the stream is the same format, made several times faster.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,11 +15,14 @@
 
 namespace tarnwick {
 
+// Which compressor makes the pieces: the fastest one to be had for the level, or zlib.
+enum class TDeflateEngine { Fastest, Zlib };
+
 class TParallelDeflate {
  public:
   // Level is zlib's (0-9). Threads is how many pieces a large buffer is cut into (at least
   // one; the calling thread compresses one of them).
-  TParallelDeflate(int Level, int Threads);
+  TParallelDeflate(int Level, int Threads, TDeflateEngine Engine = TDeflateEngine::Fastest);
   ~TParallelDeflate();
   TParallelDeflate(const TParallelDeflate&) = delete;
   TParallelDeflate& operator=(const TParallelDeflate&) = delete;
@@ -40,11 +44,17 @@ class TParallelDeflate {
   // The Adler-32 of Data continued by Count zero bytes, worked out without a pass over
   // them: runs of zeros are most of a drawing's filtered rows.
   static uint32_t AdlerOfZeros(uint32_t Adler, size_t Count);
+  // Adler-32 of Data continued by Size bytes, through the fastest routine to be had.
+  static uint32_t Adler32(uint32_t Adler, const uint8_t* Data, size_t Size);
+  // Whether igzip could be loaded (so the fast levels use it).
+  static bool FastEngineAvailable();
   // Pieces below this size are not worth a thread of their own.
   static constexpr size_t MinPieceBytes = 256 * 1024;
 
  private:
   struct TPiece;
+  struct TZlibPiece;
+  struct TIsalPiece;
   void Header(std::vector<uint8_t>& Out);
 
   int FLevel;

@@ -193,8 +193,8 @@ uint32_t TPngWriter::FilterRows(const QImage& Band, int From, int To, TRowFilter
       std::swap(Filter.Row, Filter.Previous);
       Above = Filter.Previous.data();
     }
-    Adler = Zeros ? TParallelDeflate::AdlerOfZeros(static_cast<uint32_t>(adler32(Adler, Out, 1)), FRowBytes)
-                  : static_cast<uint32_t>(adler32_z(Adler, Out, Stride));
+    Adler = Zeros ? TParallelDeflate::AdlerOfZeros(TParallelDeflate::Adler32(Adler, Out, 1), FRowBytes)
+                  : TParallelDeflate::Adler32(Adler, Out, Stride);
   }
   return Adler;
 }

@@ -2,7 +2,7 @@
 # What the program loads to show its first window: not the print system's client (asked
 # for when a print command is first used), not the zip library and the cryptography it
 # brings (loaded with the first zip package), not Graphviz (loaded with the first layout
-# or DOT text), not Qt's image-format plug-ins (the style pictures the window shows are
+# or DOT text), not igzip (loaded with the first PNG export), not Qt's image-format plug-ins (the style pictures the window shows are
 # drawn, not read from files). The dynamic loader names
 # every file it loads when LD_DEBUG=files.
 # Usage: startup-libraries.sh TARNWICK
@@ -17,7 +17,7 @@ HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=
   timeout 60 "$app" >/dev/null 2>"$work/loader.log"
 loaded=$(grep -oE 'file=[^ ]+' "$work/loader.log" | sort -u)
 grep -q 'libQt6Widgets' <<<"$loaded" || { echo "the loader listed nothing"; exit 1; }
-unwanted=$(grep -E 'printsupport/|libcups|libzip|libcrypto|libgvc|libcgraph|imageformats/' <<<"$loaded" || true)
+unwanted=$(grep -E 'printsupport/|libcups|libzip|libcrypto|libgvc|libcgraph|libisal|imageformats/' <<<"$loaded" || true)
 if [ -n "$unwanted" ]; then
   echo "loaded before the first paint:"
   echo "$unwanted"

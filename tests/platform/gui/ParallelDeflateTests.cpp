@@ -48,15 +48,29 @@ TEST_P(DeflatePieces, JoinIntoOneStreamOfTheData) {
   size_t Total = 0;
   for (size_t Size : Case.Adds) Total += Size;
   const std::vector<uint8_t> Data = Sample(Total);
-  TParallelDeflate Deflate(Case.Level, Case.Threads);
-  std::vector<uint8_t> Stream;
-  size_t At = 0;
-  for (size_t Size : Case.Adds) {
-    Deflate.Add(Data.data() + At, Size, Case.Unit, Stream);
-    At += Size;
+  for (const TDeflateEngine Engine : {TDeflateEngine::Fastest, TDeflateEngine::Zlib}) {
+    SCOPED_TRACE(Engine == TDeflateEngine::Zlib ? "zlib" : "fastest");
+    TParallelDeflate Deflate(Case.Level, Case.Threads, Engine);
+    std::vector<uint8_t> Stream;
+    size_t At = 0;
+    for (size_t Size : Case.Adds) {
+      Deflate.Add(Data.data() + At, Size, Case.Unit, Stream);
+      At += Size;
+    }
+    Deflate.Finish(Stream);
+    EXPECT_EQ(Inflate(Stream, Total), Data);
   }
-  Deflate.Finish(Stream);
-  EXPECT_EQ(Inflate(Stream, Total), Data);
+}
+
+// The fast levels are not quietly left to zlib where the faster library is installed, as
+// it is wherever the project's setup ran; and its checksum is zlib's.
+TEST(ParallelDeflate, TheFastEngineIsThereAndSumsAsZlibDoes) {
+  EXPECT_TRUE(TParallelDeflate::FastEngineAvailable());
+  const std::vector<uint8_t> Data = Sample(100003);
+  for (const uint32_t Start : {1u, 0x12345678u % 65521u, 0xFFF0FFF0u % 65521u})
+    for (const size_t Count : {size_t{0}, size_t{1}, size_t{31}, size_t{5552}, size_t{100003}})
+      EXPECT_EQ(TParallelDeflate::Adler32(Start, Data.data(), Count), adler32_z(Start, Data.data(), Count))
+          << Start << " " << Count;
 }
 
 constexpr size_t Big = TParallelDeflate::MinPieceBytes;
@@ -68,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TDeflateCase{1, 2, {3 * Big, Big}, 1001},             // one piece per buffer
                     TDeflateCase{2, 1, {4 * Big + 17, 3}, 1001},          // cut in two, odd rest
                     TDeflateCase{4, 2, {8 * Big, 5 * Big / 2}, 25459},    // four pieces, then fewer
+                    TDeflateCase{2, 3, {20 * Big}, 25459},                // pieces past the first output guess
                     TDeflateCase{3, 0, {3 * Big}, 3 * Big},               // one unit: no cut possible
                     TDeflateCase{4, 9, {6 * Big + 5}, 7}));               // slowest level
 
