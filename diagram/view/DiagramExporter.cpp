@@ -179,16 +179,17 @@ std::vector<TSquare> ExportControlRects(TdvDiagram& ADiagram, const TList<TDiagr
 }
 
 // Renders the image in bands through Render, each band painting only the controls that
-// reach into it. Crossing hops are the
+// reach into it; Clear is false where the background covers each band (no need to clear
+// it to transparent first). Crossing hops are the
 // exception: a line hops over the lines below it wherever they are, so with them shown
 // every band keeps the whole list.
 void RenderIndexedBands(TdvDiagram& ADiagram, const TList<TDiagramControl*>& AControls, TImageBandSink& ASink,
                         int AWidth, int AHeight, TDot AOffset, double AZoom, double APreviewZoom, bool ABottomUp,
-                        const std::function<void(QImage&, int)>& ARender) {
+                        bool AClear, const std::function<void(QImage&, int)>& ARender) {
   CheckExportSize(AWidth, AHeight);
   const int rows = BandRowsFor(AWidth);
   if (AHeight <= rows || ADiagram.GetShowCrossIndicators()) {
-    RenderBanded(AWidth, AHeight, rows, ARender, ASink, ABottomUp);
+    RenderBanded(AWidth, AHeight, rows, ARender, ASink, ABottomUp, AClear);
     return;
   }
   const std::vector<TSquare> rects = ExportControlRects(ADiagram, AControls, AOffset, AZoom, APreviewZoom);
@@ -213,7 +214,7 @@ void RenderIndexedBands(TdvDiagram& ADiagram, const TList<TDiagramControl*>& ACo
         for (int i : index.DoneAfter(top, band.height(), ABottomUp))
           if (!hadCaches[static_cast<size_t>(i)]) all[i]->FreeDgrDrawer();
       },
-      ASink, ABottomUp);
+      ASink, ABottomUp, AClear);
 }
 
 }  // namespace
@@ -321,7 +322,7 @@ void TDiagramExporter::ExportAsBMPStream(TStream& AStream, TExportSize AExportSi
   ExportFrame(AExportSize, w, h, offset);
   TBmpWriter writer(AStream, w, h, false);
   RenderIndexedBands(FDiagram, FDiagram.FControls->FDControls, writer, w, h, offset, FDiagram.FViewport->FZoomRatio,
-                     FDiagram.FViewport->FPreviewZoom, true,
+                     FDiagram.FViewport->FPreviewZoom, true, !FDiagram.FPainter->ExportBackgroundCovers(),
                      [&](QImage& band, int top) { RenderExportBand(band, top, offset); });
   writer.Finish();
 }
@@ -343,7 +344,7 @@ void TDiagramExporter::ExportAsPNG(const QString& AFileName, TExportSize AExport
     // The writer has put out the signature and the header; the diagram goes right after.
     if (!chunk.isEmpty()) file.WriteBuffer(chunk);
     RenderIndexedBands(FDiagram, FDiagram.FControls->FDControls, writer, w, h, offset, FDiagram.FViewport->FZoomRatio,
-                       FDiagram.FViewport->FPreviewZoom, false,
+                       FDiagram.FViewport->FPreviewZoom, false, !FDiagram.FPainter->ExportBackgroundCovers(),
                        [&](QImage& band, int top) { RenderExportBand(band, top, offset); });
     writer.Finish();
   };

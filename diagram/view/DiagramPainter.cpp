@@ -32,6 +32,7 @@
 #include "platform/core/ScopeGuard.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/ColorUtils.h"
 #include "platform/gui/Pen.h"
 #include "platform/gui/Progress.h"
 
@@ -159,6 +160,10 @@ void TDiagramPainter::DrawDiagram(TCanvas& ACanvas) {
     }
   }
   TBrush* brush = ACanvas.GetBrush();
+  // Whether the background below is painted once the engine starts. Painting it there again
+  // changes nothing where nothing was drawn on the first, opaque fill: large exports then
+  // go over every pixel once less.
+  bool backgroundAgain = true;
   if (FUseCache) {
     ACanvas.Draw(0, 0, FCacheImage.get());
   } else {
@@ -166,6 +171,7 @@ void TDiagramPainter::DrawDiagram(TCanvas& ACanvas) {
     if (FDiagram.FViewport->FPaintStyle == psBitmap) {
       brush->SetColor(FDiagram.FExportBackgroundColor);
       ACanvas.FillRect(ACanvas.GetClipRect());
+      backgroundAgain = !ExportBackgroundCovers() || FDiagram.OnBeforePaint || FDiagram.FBackground->GetVisible();
     } else if (FDiagram.FViewport->FPaintStyle == psScreen) {
       brush->SetColor(FDiagram.GetColor());
       ACanvas.FillRect(SquareToRect(PaintClipSquare(ACanvas)));
@@ -184,7 +190,7 @@ void TDiagramPainter::DrawDiagram(TCanvas& ACanvas) {
     engine->BeginDraw();
     engine->ResetTransform();
     SetupEngineTransform(*engine);
-    if (FDiagram.FViewport->FPaintStyle == psBitmap && !FUseCache) {
+    if (FDiagram.FViewport->FPaintStyle == psBitmap && !FUseCache && backgroundAgain) {
       ACanvas.FillRect(ACanvas.GetClipRect());
       if (FDiagram.FBackground->GetVisible()) FDiagram.FBackground->Draw(ACanvas);
     }
@@ -443,6 +449,10 @@ void TDiagramPainter::RulersPass(TCanvas& ACanvas, bool ADrawGrid) {
     pen->SetColor(chrome ? chrome->RulerTicks : FDiagram.FLeftRuler->GetTickColor());
     ACanvas.LineTo(-1, th);
   }
+}
+
+bool TDiagramPainter::ExportBackgroundCovers() const {
+  return !FUseCache && ColorToQColor(FDiagram.FExportBackgroundColor).alpha() == 255;
 }
 
 void TDiagramPainter::BuildCache() {

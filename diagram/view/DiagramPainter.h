@@ -35,6 +35,9 @@ class TDiagramPainter {
   TSquare PaintClipSquare(TCanvas& ACanvas) const;
   void BuildCache();
   void PaintBorder(TCanvas& ACanvas);
+  // Whether an export pass starts by covering its whole clip with an opaque fill of the
+  // export background, so that whatever the pixels held before cannot show.
+  bool ExportBackgroundCovers() const;
 
   bool FPainting = false;
   bool FUseCache = false;

@@ -142,7 +142,7 @@ class TBandHandOver {
 
 void RenderBanded(int Width, int Height, int BandRows,
                   const std::function<void(QImage& Band, int Top)>& Render, TImageBandSink& Sink,
-                  bool BottomUp) {
+                  bool BottomUp, bool Clear) {
   CheckExportSize(Width, Height);
   if (BandRows < 1) throw Exception("Invalid band height %d for an image export.", BandRows);
   if (BandRows > Height) BandRows = Height;
@@ -167,7 +167,7 @@ void RenderBanded(int Width, int Height, int BandRows,
     // a third band.
     QImage& Full = Storage[Index % 2];
     Band = QImage(Full.bits(), Width, Rows, Full.bytesPerLine(), Full.format());
-    Band.fill(Qt::transparent);
+    if (Clear) Band.fill(Qt::transparent);
     Render(Band, Top);
     HandOver.Hand();
     // Counted in rows, so bands of any height (and the shorter last one) weigh right.

@@ -29,8 +29,10 @@ void CheckExportSize(int64_t Width, int64_t Height);
 
 // Renders a Width x Height image in bands of BandRows rows (the last band may be shorter)
 // and feeds them to Sink. Render runs on the calling thread, because the diagram's controls
-// are not thread-safe; it receives a Format_ARGB32_Premultiplied image cleared to
-// transparent with exactly the band's rows, and Top, the image row of the band's first row.
+// are not thread-safe; it receives a Format_ARGB32_Premultiplied image with exactly the
+// band's rows, cleared to transparent unless Clear is false (for a Render that covers every
+// pixel itself: the band then holds whatever an earlier band left), and Top, the image row
+// of the band's first row.
 // Sink.WriteRows runs on a second thread. BottomUp hands bands over bottom band first (for
 // bottom-up formats such as BMP); rows inside a band are always top to bottom.
 // An exception from Render or from the sink stops both threads and is rethrown here.
@@ -39,6 +41,6 @@ void CheckExportSize(int64_t Width, int64_t Height);
 // is raised the same way.
 void RenderBanded(int Width, int Height, int BandRows,
                   const std::function<void(QImage& Band, int Top)>& Render, TImageBandSink& Sink,
-                  bool BottomUp);
+                  bool BottomUp, bool Clear = true);
 
 }  // namespace tarnwick

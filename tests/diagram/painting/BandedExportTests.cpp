@@ -65,6 +65,24 @@ TEST_F(BandedExport, PaintingOnlyTheBandsControlsChangesNoPixel) {
     const QImage everyControl = Exported(QStringLiteral("all.") + ext);
     Diagram->SetShowCrossIndicators(false);
     EXPECT_TRUE(indexed == everyControl) << ext.toStdString();
+    if (ext != QStringLiteral("png")) continue;  // a BMP keeps no transparency
+    // Bands are not cleared before the background covers them: nothing an earlier band
+    // left may show. Where the same drawing on no background paints nothing, the picture is
+    // exactly the background.
+    Diagram->SetExportBackgroundColor(clNone);
+    Diagram->ExportToFile(Dir.filePath(QStringLiteral("clear.") + ext), efAuto, esNetto);
+    Diagram->SetExportBackgroundColor(clWhite);
+    const QImage clear(Dir.filePath(QStringLiteral("clear.") + ext));
+    ASSERT_EQ(clear.size(), indexed.size());
+    int blank = 0, notBackground = 0;
+    for (int y = 0; y < clear.height(); ++y)
+      for (int x = 0; x < clear.width(); ++x)
+        if (qAlpha(clear.pixel(x, y)) == 0) {
+          ++blank;
+          notBackground += indexed.pixel(x, y) != 0xFFFFFFFFu;
+        }
+    EXPECT_GT(blank, clear.width() * clear.height() / 4);
+    EXPECT_EQ(notBackground, 0) << ext.toStdString();
   }
 }
 
