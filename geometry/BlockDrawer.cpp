@@ -29,6 +29,14 @@ TBlockDrawer::~TBlockDrawer() = default;
 void TBlockDrawer::SetAngle(double Value) noexcept {
   FAngle = Value;
   FRadAngle = Value * std::numbers::pi / 180;
+  // Upright blocks are nearly all, and a drawer is framed for every point a block maps:
+  // the library's sine and cosine cost more than the mapping itself. At ±0 they are
+  // exactly these (the sine keeps the zero's sign).
+  if (Value == 0) {
+    FSinAngle = FRadAngle;
+    FCosAngle = 1;
+    return;
+  }
   FSinAngle = std::sin(FRadAngle);
   FCosAngle = std::cos(FRadAngle);
 }
