@@ -1,32 +1,17 @@
 #include "platform/gui/IsalLibrary.h"
 
-#include <QLibrary>
-#include <optional>
+#include "platform/core/LoadedLibrary.h"
 
 namespace tarnwick {
 
-namespace {
-
-std::optional<TIsalLibrary> Load() {
-  // The library of Debian's libisal2 package, the one the headers come with.
-  QLibrary library(QStringLiteral("isal"), 2);
-  if (!library.load()) return std::nullopt;
-  TIsalLibrary out;
-  bool complete = true;
-#define TARNWICK_ISAL_RESOLVE(AName)                                          \
-  out.AName = reinterpret_cast<decltype(out.AName)>(library.resolve(#AName)); \
-  complete = complete && out.AName;
-  TARNWICK_ISAL_FUNCTIONS(TARNWICK_ISAL_RESOLVE)
-#undef TARNWICK_ISAL_RESOLVE
-  // Stays loaded: QLibrary unloads only when asked to.
-  if (!complete) return std::nullopt;
-  return out;
-}
-
-}  // namespace
-
 const TIsalLibrary* IsalLibrary() {
-  static const std::optional<TIsalLibrary> library = Load();
+  // The library of Debian's libisal2 package, the one the headers come with.
+  static const std::optional<TIsalLibrary> library =
+      LoadLibrarySymbols<TIsalLibrary>(QStringLiteral("isal"), 2, [](TIsalLibrary& out, auto resolve) {
+#define TARNWICK_ISAL_RESOLVE(AName) resolve(#AName, out.AName);
+        TARNWICK_ISAL_FUNCTIONS(TARNWICK_ISAL_RESOLVE)
+#undef TARNWICK_ISAL_RESOLVE
+      });
   return library ? &*library : nullptr;
 }
 
