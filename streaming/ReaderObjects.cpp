@@ -111,6 +111,12 @@ TComponent* Walk(TComponent* Start, const QList<QStringView>& Segments, qsizetyp
   return c;
 }
 
+// One step of such a walk, for a path of one segment.
+TComponent* WalkOne(TComponent* Start, const QString& Segment) {
+  if (!Start) return nullptr;
+  return Segment.compare(u"Owner", Qt::CaseInsensitive) == 0 ? Start : Start->FindComponent(Segment);
+}
+
 }  // namespace
 
 const TPropInfo* TReader::LookupProperty(const TClassInfo& Info, std::string_view Name) {
@@ -596,18 +602,20 @@ void TReader::CallLoaded(std::exception_ptr& FirstError) {
 void TReader::ResolveFixups(bool GlobalRound, std::exception_ptr& FirstError) {
   std::vector<Fixup> later;
   for (Fixup& f : FFixups) {
-    QList<QStringView> segments = QStringView(f.Path).split(u'.');
+    // Most references are a bare name, looked up as it stands; only a path is cut up.
+    const bool bare = !f.Path.contains(u'.');
+    const QList<QStringView> segments = bare ? QList<QStringView>() : QStringView(f.Path).split(u'.');
     TComponent* target = nullptr;
     if (!GlobalRound) {
-      target = Walk(FRootComponent, segments, 0);
+      target = bare ? WalkOne(FRootComponent, f.Path) : Walk(FRootComponent, segments, 0);
       if (!target) {
         // A bare name that is not under the root names nothing; a path may still be
         // found through the global lookup once every object is loaded.
-        if (segments.size() > 1) later.push_back(std::move(f));
+        if (!bare) later.push_back(std::move(f));
         continue;
       }
     } else {
-      target = Walk(FindGlobalComponent(segments[0].toString()), segments, 1);
+      target = bare ? FindGlobalComponent(f.Path) : Walk(FindGlobalComponent(segments[0].toString()), segments, 1);
       if (!target) continue;
     }
     // Setting a component of the wrong class would hand the setter an object it would

@@ -72,9 +72,31 @@ int TComponent::GetComponentIndex() const {
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
+namespace {
+
+// The key a name is filed under: its case-folded form. Names are nearly always ASCII, and
+// those are folded into a buffer each thread keeps, so that looking one up (every
+// component read and every reference resolved does) allocates nothing.
+const QString& NameKey(const QString& AName) {
+  thread_local QString buffer;
+  const qsizetype n = AName.size();
+  const QChar* in = AName.constData();
+  for (qsizetype i = 0; i < n; ++i)
+    if (in[i].unicode() >= 0x80) return buffer = AName.toCaseFolded();
+  buffer.resize(n);
+  QChar* out = buffer.data();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = in[i].unicode();
+    out[i] = QChar(c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c);
+  }
+  return buffer;
+}
+
+}  // namespace
+
 TComponent* TComponent::FindComponent(const QString& AName) const {
   if (AName.isEmpty()) return nullptr;
-  return FNameIndex.value(AName.toCaseFolded(), nullptr);
+  return FNameIndex.value(NameKey(AName), nullptr);
 }
 
 bool TComponent::IsValidIdent(const QString& Ident) {
@@ -98,9 +120,9 @@ void TComponent::SetName(const QString& NewName) {
 
 void TComponent::ChangeName(const QString& NewName) {
   if (FOwner) {
-    auto it = FOwner->FNameIndex.find(FName.toCaseFolded());
+    auto it = FOwner->FNameIndex.find(NameKey(FName));
     if (it != FOwner->FNameIndex.end() && it.value() == this) FOwner->FNameIndex.erase(it);
-    if (!NewName.isEmpty()) FOwner->FNameIndex.insert(NewName.toCaseFolded(), this);
+    if (!NewName.isEmpty()) FOwner->FNameIndex.insert(NameKey(NewName), this);
   }
   FName = NewName;
 }
@@ -145,13 +167,13 @@ void TComponent::RemoveDestroyedComponent(TComponent* AComponent) {
 void TComponent::Insert(TComponent* AComponent) {
   FComponents.push_back(AComponent);
   AComponent->FOwner = this;
-  if (!AComponent->FName.isEmpty()) FNameIndex.insert(AComponent->FName.toCaseFolded(), AComponent);
+  if (!AComponent->FName.isEmpty()) FNameIndex.insert(NameKey(AComponent->FName), AComponent);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
   AComponent->FOwner = nullptr;
   if (!AComponent->FName.isEmpty()) {
-    auto idx = FNameIndex.find(AComponent->FName.toCaseFolded());
+    auto idx = FNameIndex.find(NameKey(AComponent->FName));
     if (idx != FNameIndex.end() && idx.value() == AComponent) FNameIndex.erase(idx);
   }
   // Owners free their components newest first, so search from the end.

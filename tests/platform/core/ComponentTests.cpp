@@ -139,6 +139,14 @@ TEST_F(ComponentTest, NamesAreIdentifiersUniqueWithinTheOwnerIgnoringCase) {
   b->SetName("_x2");
   EXPECT_EQ(owner->FindComponent("_X2"), b);
   EXPECT_EQ(owner->FindComponent(""), nullptr);
+  // Names beyond ASCII fold as Unicode folds them and meet their other spellings, ASCII
+  // ones included (a Kelvin sign is a k).
+  b->SetName(QString::fromUtf16(u"\u212Aelvin\u00D6l"));
+  EXPECT_EQ(owner->FindComponent(QString::fromUtf16(u"kELVIN\u00F6L")), b);
+  EXPECT_EQ(owner->FindComponent("_x2"), nullptr) << "the old name is free again";
+  EXPECT_THROW(a->SetName(QString::fromUtf16(u"KELVIN\u00F6l")), EComponentError);
+  b->SetName(QString::fromUtf16(u"\u212Aey"));
+  EXPECT_EQ(owner->FindComponent("KEY"), b);
   // Components without an owner are not checked against anyone.
   auto* loose1 = Create<TComponent>(nullptr);
   auto* loose2 = Create<TComponent>(nullptr);
