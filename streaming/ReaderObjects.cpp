@@ -100,21 +100,18 @@ QString ObjectName(TPersistent* Instance) {
   return Instance ? Instance->ClassName() : QString();
 }
 
-// Walks a reference path from Start: each segment names a component owned by the
-// previous one, and "Owner" stands for the previous component itself.
-TComponent* Walk(TComponent* Start, const QList<QStringView>& Segments, qsizetype From) {
-  TComponent* c = Start;
-  for (qsizetype i = From; c && i < Segments.size(); ++i) {
-    if (Segments[i].compare(u"Owner", Qt::CaseInsensitive) == 0) continue;
-    c = c->FindComponent(Segments[i].toString());
-  }
-  return c;
+// One step of a reference path: the component Segment names under From ("Owner" stands
+// for From itself).
+TComponent* WalkOne(TComponent* From, const QString& Segment) {
+  if (!From) return nullptr;
+  return Segment.compare(u"Owner", Qt::CaseInsensitive) == 0 ? From : From->FindComponent(Segment);
 }
 
-// One step of such a walk, for a path of one segment.
-TComponent* WalkOne(TComponent* Start, const QString& Segment) {
-  if (!Start) return nullptr;
-  return Segment.compare(u"Owner", Qt::CaseInsensitive) == 0 ? Start : Start->FindComponent(Segment);
+// Walks a reference path from Start, each segment a step from the component before.
+TComponent* Walk(TComponent* Start, const QList<QStringView>& Segments, qsizetype From) {
+  TComponent* c = Start;
+  for (qsizetype i = From; c && i < Segments.size(); ++i) c = WalkOne(c, Segments[i].toString());
+  return c;
 }
 
 }  // namespace

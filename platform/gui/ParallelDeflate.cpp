@@ -38,6 +38,11 @@ struct TParallelDeflate::TPiece {
   // Room for the output, at the start: enough for incompressible data and the flush marker
   // (grown if ever short).
   static size_t Room(size_t Size) { return Size + Size / 8 + 1024; }
+  // Doubles Out when the compressor has filled it; answers where to go on writing.
+  uint8_t* Grow(size_t Used) {
+    Out.resize(Out.size() * 2);
+    return Out.data() + Used;
+  }
 };
 
 struct TParallelDeflate::TZlibPiece final : TPiece {
@@ -65,8 +70,7 @@ struct TParallelDeflate::TZlibPiece final : TPiece {
       if (deflate(&Z, Left ? Z_NO_FLUSH : Z_SYNC_FLUSH) == Z_STREAM_ERROR) return false;
       if (Z.avail_out == 0) {
         const size_t Used = Out.size();
-        Out.resize(Used * 2);
-        Z.next_out = Out.data() + Used;
+        Z.next_out = Grow(Used);
         Z.avail_out = static_cast<uInt>(Out.size() - Used);
         continue;
       }
@@ -114,8 +118,7 @@ struct TParallelDeflate::TIsalPiece final : TPiece {
         continue;
       }
       const size_t Used = static_cast<size_t>(S->next_out - Out.data());
-      Out.resize(Out.size() * 2);
-      S->next_out = Out.data() + Used;
+      S->next_out = Grow(Used);
       S->avail_out = static_cast<uint32_t>(std::min<size_t>(Out.size() - Used, UINT32_MAX));
     }
     Out.resize(static_cast<size_t>(S->next_out - Out.data()));
