@@ -52,11 +52,11 @@ struct TCanvasMapping {
 // starts over rather than growing with every text ever shown.
 class TWidthMemo {
  public:
-  int Width(const TCanvas& ACanvas, const QString& AText) {
-    const TKey key{ACanvas.GetFont()->Handle(), AText};
+  int Width(const TFont& AFont, const QString& AText) {
+    const TKey key{AFont.Handle(), AText};
     if (auto it = FWidths.find(key); it != FWidths.end()) return it->second;
     if (FWidths.size() >= MaxEntries) FWidths.clear();
-    const int width = ACanvas.TextWidth(AText);
+    const int width = AFont.Metrics().horizontalAdvance(AText);
     FWidths.emplace(key, width);
     return width;
   }
@@ -80,6 +80,8 @@ TWidthMemo& Widths() {
 }
 
 }  // namespace
+
+int TextWidthOf(const TFont& AFont, const QString& AText) { return Widths().Width(AFont, AText); }
 
 int TextEscapement(double AAngle) {
   double a = std::fmod(-AAngle, 360.0);
@@ -163,7 +165,7 @@ TSquare DrawCellText(TCanvas* ACanvas, TFont* AFont, const QString& AText, const
   options.Angle = AParams.Angle;
   options.RotationCenter = AParams.RotationCenter;
   const TTextLayout layout = LayoutText(
-      AText, AParams.Rect, options, [ACanvas](const QString& s) { return double(Widths().Width(*ACanvas, s)); }, lineHeight);
+      AText, AParams.Rect, options, [font](const QString& s) { return double(Widths().Width(*font, s)); }, lineHeight);
   if (!ADraw || layout.Lines.empty()) return layout.Bounds;
 
   QPainter* painter = ACanvas->GetHandle();

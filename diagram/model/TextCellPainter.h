@@ -28,6 +28,10 @@ struct TCellTextParams {
 // counter-clockwise, in [0, 3600].
 int TextEscapement(double AAngle);
 
+// The width of AText in AFont, as the painter measures it: remembered by font and text,
+// so that measuring where a text will land and then painting it shapes it once.
+int TextWidthOf(const TFont& AFont, const QString& AText);
+
 // Lays out AText with AFont (scaled) on ACanvas and, when ADraw is set, draws it in the
 // font's colour. Returns the painted rectangle (Rect when nothing was laid out).
 TSquare DrawCellText(TCanvas* ACanvas, TFont* AFont, const QString& AText, const TCellTextParams& AParams,

@@ -8,7 +8,6 @@
 #include "diagram/model/DiagramControl.h"
 #include "diagram/model/PaintDetail.h"
 #include "diagram/view/Diagram.h"
-#include "diagram/view/PaintReach.h"
 #include "geometry/Predicates.h"
 
 namespace tarnwick {
@@ -17,17 +16,9 @@ namespace {
 
 // How far round a changed control a line jumping over it may draw, in window pixels.
 constexpr double JumpPixels = 48;
-// Beyond this many texts of other controls running into the area, the window is
-// repainted whole.
-constexpr std::size_t MaxNearbyTexts = 32;
 
 TSquare Grown(const TSquare& R, double AMargin) {
   return TSquare{R.Left - AMargin, R.Top - AMargin, R.Right + AMargin, R.Bottom + AMargin};
-}
-
-bool Inside(const TSquare& AInner, const TSquare& AOuter) {
-  return AInner.Left >= AOuter.Left && AInner.Top >= AOuter.Top && AInner.Right <= AOuter.Right &&
-         AInner.Bottom <= AOuter.Bottom;
 }
 
 bool Jumps(TDiagramControl* C) {
@@ -92,19 +83,15 @@ bool ChangedArea(TdvDiagram& ADiagram, TControlIndex& AIndex, const std::vector<
   if (ApplicationPaints(ADiagram) || ADiagram.GetShowCrossIndicators()) return false;
   const double scale =
       std::max(1e-6, std::abs(ADiagram.ClientToCanvas(TDot{1, 0}).X - ADiagram.ClientToCanvas(TDot{0, 0}).X));
-  // Zoomed far out a control is a few pixels among thousands, and the texts that run
-  // beyond their controls are not measured as they are painted.
+  // Zoomed far out a control is a few pixels among thousands.
   if (scale < TPaintDetail::MinMarkerScale) return false;
   TAreaBuilder area(ADiagram, AArea);
   for (const TControlIndex::TDamage& d : ADamage) {
     // What the window showed of it, and where it reaches now.
     if (d.Filed) area.Add(d.Box);
-    if (d.TextShown) area.Add(d.Text);
     if (!d.Control) continue;
     if (Jumps(d.Control)) return false;
-    const TSquare now = TControlIndex::ReachOf(d.Control);
-    area.Add(now);
-    if (TSquare text; TextReach(d.Control, text) && !Inside(text, now)) area.Add(text);
+    area.Add(TControlIndex::ReachOf(d.Control));
   }
   if (area.Unbounded()) return false;
   if (!area.Any()) return true;
@@ -112,22 +99,6 @@ bool ChangedArea(TdvDiagram& ADiagram, TControlIndex& AIndex, const std::vector<
   // their own pens make them.
   for (TDiagramControl* c : AIndex.Overlapping(Grown(area.Union(), JumpPixels / scale)))
     if (Jumps(c)) return false;
-  // The repaint finds controls by their boxes, which leave out texts running beyond them:
-  // a control whose text shows in the area is repainted whole with it, and then so is any
-  // whose text shows in that, until none is left.
-  std::vector<TDiagramControl*> added;
-  for (bool more = true; more;) {
-    more = false;
-    const TSquare reach = Grown(area.Union(), area.MarksIn(scale));
-    for (const TControlIndex::TShownText& t : AIndex.ShownTexts(reach)) {
-      if (std::find(added.begin(), added.end(), t.Control) != added.end()) continue;
-      if (added.size() >= MaxNearbyTexts) return false;
-      added.push_back(t.Control);
-      area.Add(t.Box);
-      area.Add(t.Text);
-      more = true;
-    }
-  }
   return !area.Unbounded();
 }
 

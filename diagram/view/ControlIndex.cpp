@@ -103,12 +103,10 @@ void TControlIndex::Added(TDiagramControl* AControl) {
     FDirty.push_back(0);
     FSurround.emplace_back();
     FCounted.push_back(0);
-    FTextMeasured.push_back(0);
   }
   FSlots.emplace(AControl, slot);
   FZ[static_cast<std::size_t>(slot)] = -1;
   FDirty[static_cast<std::size_t>(slot)] = 0;
-  FTextMeasured[static_cast<std::size_t>(slot)] = 0;
   ControlPlaceChanged(AControl);
 }
 
@@ -120,7 +118,6 @@ void TControlIndex::Removed(TDiagramControl* AControl) {
   NoteDamage(AControl, slot);
   for (TDamage& d : FDamage)
     if (d.Control == AControl) d.Control = nullptr;
-  FShownText.Remove(slot);
   Uncount(slot);
   FSlots.erase(AControl);
   FGrid.Remove(slot);
@@ -144,7 +141,6 @@ void TControlIndex::ClearPlaces() {
   FFree.clear();
   FSurround.clear();
   FCounted.clear();
-  FTextMeasured.clear();
   FRoutedLines.clear();
   FAnyExtent = false;
   FExtentStale = true;
@@ -153,7 +149,6 @@ void TControlIndex::ClearPlaces() {
   // Everything is filed anew: nothing tells what the window shows any more.
   FDamage.clear();
   FDamageUnknown = true;
-  FShownText.Clear();
 }
 
 void TControlIndex::ControlPlaceChanged(TDiagramControl* AControl) {
@@ -166,10 +161,7 @@ void TControlIndex::ControlPlaceChanged(TDiagramControl* AControl) {
   // A group's box holds its members': a member that moves moves its groups' boxes too.
   for (TDiagramControl* c = AControl; c; c = c->GetGroupBlock()) {
     const int slot = SlotOf(c);
-    if (slot >= 0) {
-      NoteDamage(c, slot);
-      FTextMeasured[static_cast<std::size_t>(slot)] = 0;
-    }
+    if (slot >= 0) NoteDamage(c, slot);
     if (slot < 0 || FDirty[static_cast<std::size_t>(slot)]) continue;
     FDirty[static_cast<std::size_t>(slot)] = 1;
     FDirtySlots.push_back(slot);
@@ -298,7 +290,6 @@ void TControlIndex::Build() {
   FDirty.assign(static_cast<std::size_t>(n), 0);
   FSurround.resize(static_cast<std::size_t>(n));
   FCounted.assign(static_cast<std::size_t>(n), 0);
-  FTextMeasured.assign(static_cast<std::size_t>(n), 0);
   for (int i = 0; i < n; ++i) {
     FSlots.emplace(FBySlot[static_cast<std::size_t>(i)], i);
     FZ[static_cast<std::size_t>(i)] = i;
@@ -393,44 +384,7 @@ void TControlIndex::NoteDamage(TDiagramControl* AControl, int ASlot) {
     FDamageUnknown = true;
     return;
   }
-  TDamage damage{AControl, box, filed};
-  if (FShownText.Contains(ASlot)) {
-    damage.Text = FShownText.Box(ASlot);
-    damage.TextShown = true;
-  }
-  FDamage.push_back(damage);
-}
-
-void TControlIndex::Painted(TDiagramControl* AControl) {
-  const int slot = SlotOf(AControl);
-  if (slot < 0 || !FGrid.Contains(slot)) return;
-  // Zoomed far out the window is repainted whole at every change (ChangedArea), and
-  // measuring every control's texts there would make every font.
-  if (PassDetail().SkipMarkers()) return;
-  // Measured once after each change it reported: a repaint of what did not change
-  // measures nothing.
-  char& measured = FTextMeasured[static_cast<std::size_t>(slot)];
-  if (measured) return;
-  measured = 1;
-  TSquare text;
-  const TSquare& box = FGrid.Box(slot);
-  if (TextReach(AControl, text) &&
-      !(text.Left >= box.Left && text.Top >= box.Top && text.Right <= box.Right && text.Bottom <= box.Bottom))
-    FShownText.Set(slot, text);
-  else if (FShownText.Count() > 0)
-    FShownText.Remove(slot);
-}
-
-std::vector<TControlIndex::TShownText> TControlIndex::ShownTexts(const TSquare& ARect) {
-  std::vector<TShownText> result;
-  if (FShownText.Count() == 0) return result;
-  Sync();
-  FScratch.clear();
-  FShownText.Query(ARect, FScratch);
-  for (int slot : FScratch)
-    if (FGrid.Contains(slot))
-      result.push_back(TShownText{FBySlot[static_cast<std::size_t>(slot)], FGrid.Box(slot), FShownText.Box(slot)});
-  return result;
+  FDamage.push_back(TDamage{AControl, box, filed});
 }
 
 void TControlIndex::LooksChanged(TDiagramControl* AControl) {

@@ -76,9 +76,6 @@ class TControlIndex : public TControlPlaceListener {
     TDiagramControl* Control = nullptr;
     TSquare Box{};
     bool Filed = false;
-    // Where its texts ran beyond that box when it was last painted, if they did.
-    TSquare Text{};
-    bool TextShown = false;
   };
   // False when the changes cannot be told apart (too many, the index not built yet or
   // switched off): the window is then repainted whole.
@@ -87,17 +84,6 @@ class TControlIndex : public TControlPlaceListener {
   // A control looks different where it stands (its selection changed): noted as changed
   // for the window, without filing it again.
   void LooksChanged(TDiagramControl* AControl);
-  // A window pass painted the control: where its texts run beyond its box is kept, as
-  // what the window shows of it, which the box it is filed under leaves out.
-  void Painted(TDiagramControl* AControl);
-  // Where a control's texts ran beyond its box when it was last painted.
-  struct TShownText {
-    TDiagramControl* Control;
-    TSquare Box;
-    TSquare Text;
-  };
-  // Those of them that meet ARect.
-  std::vector<TShownText> ShownTexts(const TSquare& ARect);
   // Off, every question walks the whole list as before and far zoom paints in full detail:
   // the way to check that the index and the level of detail change no pixel. For the
   // whole process; on unless switched off.
@@ -143,10 +129,6 @@ class TControlIndex : public TControlPlaceListener {
   bool FLayerStateKnown = false;
   std::vector<TDamage> FDamage;
   bool FDamageUnknown = true;
-  // By slot, the texts of controls that ran beyond their boxes when last painted, and
-  // whether the texts were measured since the control last reported a change.
-  TSpatialGrid FShownText;
-  std::vector<char> FTextMeasured;
 };
 
 }  // namespace tarnwick

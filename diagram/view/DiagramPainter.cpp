@@ -234,7 +234,6 @@ void TDiagramPainter::WalkForScreen(TCanvas& ACanvas) {
 }
 
 std::vector<TDiagramControl*> TDiagramPainter::TopLevelInClip(const TSquare& AClip) {
-  FTextReachers.clear();
   // The whole window repainted with all of the drawing inside it (zoomed out to see it
   // all): every top-level control, and the list holds them in z-order already. Walking it
   // costs a fraction of asking the index for all of them and sorting them by z.
@@ -249,18 +248,9 @@ std::vector<TDiagramControl*> TDiagramPainter::TopLevelInClip(const TSquare& ACl
     return d.Left >= 0 && d.Top >= 0 && d.Right <= FDiagram.GetClientWidth() && d.Bottom <= FDiagram.GetClientHeight();
   };
   if (!whole()) {
-    TControlIndex& index = FDiagram.FControls->FIndex;
-    const TSquare clip = FDiagram.CanvasToClient(AClip);
-    std::vector<TDiagramControl*> inClip = index.TopLevelOverlapping(clip);
-    // A text that ran beyond its control's box when last painted is on the screen where
-    // the box is not: a repaint of part of the window over that text paints its control.
-    const std::vector<TControlIndex::TShownText> texts = index.ShownTexts(clip);
-    if (texts.empty()) return inClip;
-    for (const TControlIndex::TShownText& t : texts) {
-      inClip.push_back(t.Control);
-      for (TDiagramControl* c = t.Control; c; c = c->GetGroupBlock()) FTextReachers.push_back(c);
-    }
-    return index.TopLevelInZOrder(inClip);
+    // Each control is filed with its texts as far as they run: one whose label reaches
+    // into the clip from out of view is among these.
+    return FDiagram.FControls->FIndex.TopLevelOverlapping(FDiagram.CanvasToClient(AClip));
   }
   std::vector<TDiagramControl*> all;
   all.reserve(static_cast<size_t>(FDiagram.FControls->FDControls.Count()));
@@ -367,9 +357,7 @@ void TDiagramPainter::PaintTree(TCanvas& ACanvas, TDiagramControl* AControl, boo
       FDiagram.ClientToCanvas(AControl->GetAngle() != 0 ? AControl->SurroundRect() : AControl->ControlRect());
   // Outside the clip it may still reach in: a label outside the control shows where the
   // control itself is out of view (or in another band of an export).
-  if (!SquaresIntersect(clip, r) && !SquaresIntersect(clip, FDiagram.ClientToCanvas(PaintReach(AControl))) &&
-      std::find(FTextReachers.begin(), FTextReachers.end(), AControl) == FTextReachers.end())
-    return;
+  if (!SquaresIntersect(clip, r) && !SquaresIntersect(clip, FDiagram.ClientToCanvas(PaintReach(AControl)))) return;
   if (FFarZoom->Active()) {
     if (AControl->Sketch(*FFarZoom)) return;
     // Painted in full over what was sketched before it.
@@ -378,9 +366,6 @@ void TDiagramPainter::PaintTree(TCanvas& ACanvas, TDiagramControl* AControl, boo
   if (marked) FControlMarks(ACanvas, AControl, true);
   AControl->Paint(&ACanvas, AEngine, FDiagram.FViewport->FPaintStyle == psScreen, FDiagram.FShowLinkPoints);
   if (marked) FControlMarks(ACanvas, AControl, false);
-  // The window keeps where each text it shows runs beyond its control, for repainting
-  // only part of it later.
-  if (FWalked && !APreviewMask) FDiagram.FControls->FIndex.Painted(AControl);
 }
 
 bool TDiagramPainter::SketchesFarOut() const {

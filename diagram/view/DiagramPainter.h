@@ -88,9 +88,6 @@ class TDiagramPainter {
   bool FWalked = false;
   std::vector<TDiagramControl*> FPreviewRoots;
   std::vector<TDiagramControl*> FHandleControls;
-  // Controls whose texts, as last painted, ran beyond their boxes into the part of the
-  // window being painted (with their groups): painted although their boxes are not in it.
-  std::vector<TDiagramControl*> FTextReachers;
   // Zoomed far out, the controls of a few pixels are sketched and drawn together.
   bool SketchesFarOut() const;
   std::unique_ptr<TFarZoomPainter> FFarZoom;

@@ -1,9 +1,13 @@
 #include "diagram/view/PaintReach.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "diagram/model/DiagramControl.h"
+#include "diagram/model/TextCellPainter.h"
 #include "diagram/model/TextCells.h"
 #include "diagram/model/TextLayout.h"
 #include "geometry/Squares.h"
@@ -27,8 +31,62 @@ TSquare TurnedAnyWay(const TSquare& ABox, TDot C) {
   return TSquare{C.X - r, C.Y - r, C.X + r, C.Y + r};
 }
 
-}  // namespace
+// Measures texts to find where they may reach, for every control of a drawing: once
+// for each when a huge one is first shown, so without shaping where that is safe. A
+// text of printable Latin-1 characters is given the sum of its characters' own
+// advances, which shaping it with kerning off (as these fonts are made) can only narrow,
+// by ligatures; any other text is measured as the painter measures it. The font is one
+// object made like each cell's in turn: a font of each cell's own would give every
+// control of a huge drawing a font handle, spread through the heap among the controls.
+class TReachMeasure {
+ public:
+  // Returns the font's line height.
+  double UseFontOf(TFont& ACellFont) {
+    if (FFont->GetPixelsPerInch() != ACellFont.GetPixelsPerInch()) {
+      FFont = MakeOwned<TFont>();
+      FFont->SetPixelsPerInch(ACellFont.GetPixelsPerInch());
+    }
+    FFont->Assign(&ACellFont);
+    if (!FAdvancesOf || !(*FAdvancesOf == FFont->Handle())) {
+      FAdvancesOf = FFont->Handle();
+      FMetrics.emplace(*FAdvancesOf);
+      FAdvances.fill(-1);
+      // Asking a font's metrics for its ascent finds its engine again every time.
+      const QFontMetrics& metrics = FFont->Metrics();
+      FLineHeight = metrics.ascent() + metrics.descent();
+    }
+    return FLineHeight;
+  }
 
+  // Never less than the painter's width for the font last used.
+  double Width(const QString& AText) {
+    double sum = 0;
+    for (QChar c : AText) {
+      const char16_t u = c.unicode();
+      if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF) return TextWidthOf(*FFont, AText);
+      float& advance = FAdvances[u];
+      if (advance < 0) advance = static_cast<float>(FMetrics->horizontalAdvance(c));
+      sum += advance;
+    }
+    // The painter rounds its width to whole pixels.
+    return std::ceil(sum) + 1;
+  }
+
+ private:
+  TOwned<TFont> FFont = MakeOwned<TFont>();
+  std::optional<QFont> FAdvancesOf;
+  std::optional<QFontMetricsF> FMetrics;
+  std::array<float, 256> FAdvances{};
+  double FLineHeight = 0;
+};
+
+TReachMeasure& ReachMeasure() {
+  static TReachMeasure measure;
+  return measure;
+}
+
+// Where the texts of a control land as they are laid out now, which is beyond their cells
+// where a text does not fit and is not clipped; false when no text shows.
 bool TextReach(TDiagramControl* AControl, TSquare& AReach) {
   TTextCells* cells = AControl->GetTextCells();
   bool any = false, turned = AControl->GetAngle() != 0;
@@ -39,14 +97,15 @@ bool TextReach(TDiagramControl* AControl, TSquare& AReach) {
     if (!cell->GetClip() && cell->GetFont()) {
       // A window's fonts measure in pixels, which are diagram units at 100 %; the painter
       // lays the text out the same way, with the font scaled to the zoom.
-      const QFontMetrics& metrics = cell->GetFont()->Metrics();
+      TReachMeasure& measure = ReachMeasure();
+      const double lineHeight = measure.UseFontOf(*cell->GetFont());
       TTextLayoutOptions options;
       options.Alignment = cell->GetAlignment();
       options.VertAlign = cell->GetVertAlign();
       options.WordWrap = cell->GetWordWrap();
       const TTextLayout layout = LayoutText(
-          cell->GetText(), box, options, [&metrics](const QString& s) { return double(metrics.horizontalAdvance(s)); },
-          metrics.ascent() + metrics.descent());
+          cell->GetText(), box, options, [&measure](const QString& s) { return measure.Width(s); },
+          lineHeight);
       // Scaled to the zoom a font takes a whole size, up to half a point larger: a tenth
       // more, and a frame drawn round the text, cover that (what is left over is within
       // the pixels a repaint adds round everything).
@@ -62,6 +121,8 @@ bool TextReach(TDiagramControl* AControl, TSquare& AReach) {
   if (any && turned) AReach = TurnedAnyWay(AReach, SquareCenter(AControl->ControlRect()));
   return any;
 }
+
+}  // namespace
 
 TSquare PaintReach(TDiagramControl* AControl) {
   const bool turned = AControl->GetAngle() != 0;
@@ -79,11 +140,13 @@ TSquare PaintReach(TDiagramControl* AControl) {
                   std::max(box.Bottom, r.Bottom)};
     outside = true;
   }
-  if (!outside) return own;
+  TSquare reach = own;
   // The cells turn with the control about its centre: whatever the angle, they stay in
   // the circle about that centre through the farthest corner.
-  if (turned) box = TurnedAnyWay(box, SquareCenter(AControl->ControlRect()));
-  return United(box, own);
+  if (outside) reach = United(turned ? TurnedAnyWay(box, SquareCenter(AControl->ControlRect())) : box, own);
+  // A text too long for its cell and not clipped runs beyond it, as far as it goes.
+  if (TSquare text; TextReach(AControl, text)) reach = United(reach, text);
+  return reach;
 }
 
 }  // namespace tarnwick

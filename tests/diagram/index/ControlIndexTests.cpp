@@ -334,6 +334,42 @@ TEST(ControlIndexPainting, ADragShowsTheSamePixelsAsWithoutTheIndex) {
   EXPECT_NE(blocks[1]->GetBoundsRect().Left, 110) << "the drag moved the selection";
 }
 
+// Labels that run beyond blocks standing just out of view, to the left and above, never
+// painted before: the first repaint of the window, and the strip a scroll uncovers, show
+// them, through the index as by painting every control.
+TEST(ControlIndexPainting, ATextFromABlockOutOfViewShowsOnTheFirstRepaint) {
+  TGroupFixture f;
+  f.ShowInWindow();
+  f.Diagram->SetBounds(0, 0, 400, 300);
+  for (int i = 0; i < 40; ++i) f.Block(100 * i, 2000, 100 * i + 20, 2020);  // room to scroll
+  TDiagramBlock* left = f.Block(880, 1100, 960, 1120);
+  TDiagramBlock* above = f.Block(1100, 960, 1180, 980);
+  for (TDiagramBlock* b : {left, above}) {
+    b->DefaultTextCell()->SetWordWrap(false);
+    b->DefaultTextCell()->SetText(QStringLiteral("A label that runs far beyond both sides of its block\nand\non\nbelow\nit"));
+  }
+  const auto inkIn = [](const QImage& AImage, QRect ARect) {
+    int n = 0;
+    for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+      for (int x = ARect.left(); x <= ARect.right(); ++x) n += qGray(AImage.pixel(x, y)) < 128;
+    return n;
+  };
+  f.Diagram->UpdateScrollRanges();
+  f.Diagram->GetHorzScrollBar()->SetPosition(1000);
+  f.Diagram->GetVertScrollBar()->SetPosition(1000);
+  const QImage first = Grab(f.Diagram);
+  EXPECT_GT(inkIn(first, QRect(2, 95, 50, 30)), 20) << "the label from the left";
+  EXPECT_GT(inkIn(first, QRect(100, 2, 80, 40)), 20) << "the label from above";
+  // A scroll by a few pixels repaints only the strip it uncovers.
+  f.Diagram->GetHorzScrollBar()->SetPosition(990);
+  QCoreApplication::processEvents();
+  const QImage scrolled = f.Diagram->GetHandle()->grab().toImage();
+  TLinearOnly linear;
+  EXPECT_TRUE(scrolled == Grab(f.Diagram)) << "after the scroll";
+  f.Diagram->GetHorzScrollBar()->SetPosition(1000);
+  EXPECT_TRUE(first == Grab(f.Diagram)) << "the first repaint";
+}
+
 TEST(ControlIndexPainting, ASampleDocumentShowsTheSamePixels) {
   TBlockFixture f;
   RegisterBlockSets();

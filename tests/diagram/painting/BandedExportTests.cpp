@@ -11,7 +11,9 @@
 
 #include "../lines/LineFixture.h"
 #include "diagram/lines/LineArrow.h"
+#include "diagram/model/TextCells.h"
 #include "platform/core/Exception.h"
+#include "platform/gui/Bitmap.h"
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -84,6 +86,28 @@ TEST_F(BandedExport, PaintingOnlyTheBandsControlsChangesNoPixel) {
     EXPECT_GT(blank, clear.width() * clear.height() / 4);
     EXPECT_EQ(notBackground, 0) << ext.toStdString();
   }
+}
+
+// A label far taller than its block, not wrapped or clipped, hangs across the boundary of
+// two bands: every band it reaches paints it, as the picture painted in one piece shows.
+// (Only the label's column is compared: a band's painter stands elsewhere, which may move
+// a long slanted line's anti-aliasing.)
+TEST_F(BandedExport, ALabelRunningIntoTheNextBandIsPaintedThere) {
+  TDiagramBlock* tall = NewBlock(200, 3900, 60, 20);
+  tall->DefaultTextCell()->SetWordWrap(false);
+  QString text = QStringLiteral("Line 1");
+  for (int i = 2; i <= 60; ++i) text += QStringLiteral("\nLine %1").arg(i);
+  tall->DefaultTextCell()->SetText(text);
+  const QImage banded = Exported(QStringLiteral("label.png"));
+  ASSERT_GT(banded.height(), 4096 + 400);
+  TOwned<TBitmap> whole = MakeOwned<TBitmap>();
+  Diagram->PaintToBitmap(whole.get(), esNetto);
+  const QImage label = whole->GetImage().convertToFormat(QImage::Format_RGB32).copy(195, 3800, 70, 900);
+  EXPECT_TRUE(banded.copy(195, 3800, 70, 900) == label);
+  int ink = 0;
+  for (int y = 4200; y < 4650; ++y)
+    for (int x = 0; x < label.width(); ++x) ink += qGray(banded.pixel(195 + x, y)) < 128;
+  EXPECT_GT(ink, 500) << "the lines of the label below the band boundary";
 }
 
 TEST_F(BandedExport, DropsTheDrawingCachesItMadeAndKeepsTheWindows) {
