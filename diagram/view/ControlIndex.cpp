@@ -11,7 +11,6 @@
 #include "diagram/model/CustomBlock.h"
 #include "diagram/model/DiagramControl.h"
 #include "diagram/model/LinkPoints.h"
-#include "diagram/model/PaintDetail.h"
 #include "diagram/model/StretchHandles.h"
 #include "diagram/model/Shadow.h"
 #include "diagram/view/PaintReach.h"
