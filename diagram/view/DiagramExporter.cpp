@@ -291,6 +291,7 @@ void TDiagramExporter::RenderExportBand(QImage& ABand, int ATop, TDot AOffset) {
   painter.translate(0, -ATop);
   painter.setClipRect(0, ATop, ABand.width(), ABand.height());
   TCanvas canvas(&painter);
+  canvas.SetFixedHinting(true);
   const TScopedValue<std::optional<TSquare>> band(
       FDiagram.FPainter->FExportBand, TSquare{0, double(ATop), double(ABand.width()), double(ATop + ABand.height())});
   const TScopedValue<double> previewZoom(FDiagram.FViewport->FPreviewZoom, FDiagram.FViewport->FZoomRatio);

@@ -80,7 +80,7 @@ const TClassInfo& TCanvas::StaticClassInfo() {
 }
 
 TCanvas::TCanvas() : FFont(MakeOwned<TFont>()), FPen(MakeOwned<TPen>()), FBrush(MakeOwned<TBrush>()) {
-  FFont->OnChange = [this](TObject*) { FTextPenValid = false; };
+  FFont->OnChange = [this](TObject*) { FTextPenValid = FTextFontValid = false; };
 }
 
 TCanvas::TCanvas(QPainter* Painter) : TCanvas() { FPainter = Painter; }
@@ -378,12 +378,22 @@ const QPen& TCanvas::TextPen() const {
   return FTextPen;
 }
 
+const QFont& TCanvas::TextFont() const {
+  if (!FFixedHinting) return FFont->Handle();
+  if (!FTextFontValid) {
+    FTextFont = FFont->Handle();
+    FTextFont.setHintingPreference(QFont::PreferVerticalHinting);
+    FTextFontValid = true;
+  }
+  return FTextFont;
+}
+
 bool TCanvas::OpaqueText() const { return FBrush->GetStyle() == bsSolid && !FBrush->GetBitmap(); }
 
 void TCanvas::DrawText(QPainter& P, int X, int Y, const QString& Text, bool FillBox) {
   const QFontMetrics& fm = FFont->Metrics();
   P.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (P.font() != FFont->Handle()) P.setFont(FFont->Handle());
+  if (const QFont& font = TextFont(); P.font() != font) P.setFont(font);
   int orientation = FFont->GetOrientation() % 3600;
   QTransform saved;
   if (orientation != 0) {

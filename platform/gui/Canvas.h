@@ -47,6 +47,15 @@ class TCanvas : public TPersistent {
   QPainter* GetHandle();
   bool HandleAllocated() const { return FPainter != nullptr; }
 
+  // Text glyphs hinted the same way whatever the screens: Qt leaves glyphs unhinted in a
+  // program whose screens are scaled, and a picture written to a file must not depend on
+  // the display it was made on. Vertical hinting is what the usual desktop setting gives
+  // at 100 %. Off by default: a window's text follows the desktop.
+  void SetFixedHinting(bool Value) {
+    FFixedHinting = Value;
+    FTextFontValid = false;
+  }
+
   // The canvas's own font, pen and brush; the setters copy (Assign) the given object.
   TFont* GetFont() const { return FFont.get(); }
   void SetFont(TFont* Value) { FFont->Assign(Value); }
@@ -123,6 +132,7 @@ class TCanvas : public TPersistent {
   void DrawText(QPainter& P, int X, int Y, const QString& Text, bool FillBox);
   bool OpaqueText() const;
   const QPen& TextPen() const;
+  const QFont& TextFont() const;
 
   QPainter* FPainter = nullptr;
   TOwned<TFont> FFont;
@@ -142,6 +152,9 @@ class TCanvas : public TPersistent {
   void DrawSegment(QPainter& p, QPoint from, QPoint to);
   mutable QPen FTextPen;
   mutable bool FTextPenValid = false;
+  bool FFixedHinting = false;
+  mutable QFont FTextFont;
+  mutable bool FTextFontValid = false;
 };
 
 }  // namespace tarnwick
