@@ -335,8 +335,8 @@ TEST(ControlIndexPainting, ADragShowsTheSamePixelsAsWithoutTheIndex) {
 }
 
 // Labels that run beyond blocks standing just out of view, to the left and above, never
-// painted before: the first repaint of the window, and the strip a scroll uncovers, show
-// them, through the index as by painting every control.
+// painted before: the first repaint of the window shows them, through the index as by
+// painting every control.
 TEST(ControlIndexPainting, ATextFromABlockOutOfViewShowsOnTheFirstRepaint) {
   TGroupFixture f;
   f.ShowInWindow();
@@ -360,14 +360,8 @@ TEST(ControlIndexPainting, ATextFromABlockOutOfViewShowsOnTheFirstRepaint) {
   const QImage first = Grab(f.Diagram);
   EXPECT_GT(inkIn(first, QRect(2, 95, 50, 30)), 20) << "the label from the left";
   EXPECT_GT(inkIn(first, QRect(100, 2, 80, 40)), 20) << "the label from above";
-  // A scroll by a few pixels repaints only the strip it uncovers.
-  f.Diagram->GetHorzScrollBar()->SetPosition(990);
-  QCoreApplication::processEvents();
-  const QImage scrolled = f.Diagram->GetHandle()->grab().toImage();
   TLinearOnly linear;
-  EXPECT_TRUE(scrolled == Grab(f.Diagram)) << "after the scroll";
-  f.Diagram->GetHorzScrollBar()->SetPosition(1000);
-  EXPECT_TRUE(first == Grab(f.Diagram)) << "the first repaint";
+  EXPECT_TRUE(first == Grab(f.Diagram));
 }
 
 TEST(ControlIndexPainting, ASampleDocumentShowsTheSamePixels) {

@@ -2,7 +2,8 @@
 // the pixels of a fresh paint of the whole window, through clicks on plain, turned and
 // text-overflowing blocks, on a line with its handles and beside a label running over
 // another block, and through changes of a label and a colour; and a click paints a small
-// part of the window and leaves the scroll bars alone.
+// part of the window and leaves the scroll bars alone. Scrolling step by step shows the same
+// as a whole repaint.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "diagram/view/Diagram.h"
 #include "geometry/Squares.h"
 #include "platform/gui/Brush.h"
+#include "platform/gui/Pen.h"
 
 using namespace tarnwick;
 
@@ -163,6 +165,38 @@ TEST(PartialRepaint, AfterEachClickTheWindowShowsWhatAWholeRepaintShows) {
   const QImage whole = v.Fresh();
   v.W()->repaint(QRect(v.At(TDot{345, 296}), v.At(TDot{420, 324})));
   EXPECT_TRUE(v.Screen() == whole) << "after a repaint of part of a label beside its block";
+}
+
+// Scrolling moves what the window shows and paints only the strips it uncovers: step by
+// step, over blocks whose link point marks (some drawn with a 21-pixel pen) and labels
+// stand beyond their outlines, the window shows what a whole repaint shows; so it does
+// after a block with such marks moves.
+TEST(PartialRepaint, ScrollingStepByStepShowsWhatAWholeRepaintShows) {
+  TShownDiagram v;
+  v.Diagram->SetShowLinkPoints(true);
+  for (int row = 0; row < 12; ++row)
+    for (int col = 0; col < 12; ++col) {
+      TDiagramBlock* b = v.Block(30 + col * 90, 30 + row * 70, 90 + col * 90, 60 + row * 70,
+                                 row % 3 ? QStringLiteral("Block") : QStringLiteral("A label wider than its block"));
+      b->DefaultTextCell()->SetWordWrap(false);
+      if ((row + col) % 4 == 0) b->GetLinkPointPen()->SetWidth(21);
+    }
+  v.Show();
+  v.Fresh();
+  // Steps of a few pixels over a whole pitch of the grid: every distance of an outline
+  // from the uncovered strip comes by.
+  for (int i = 0; i < 30; ++i) {
+    for (QScrollBar* bar : v.W()->findChildren<QScrollBar*>()) bar->setValue(bar->value() + 3);
+    const QImage shown = v.Screen();
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_TRUE(shown == v.Fresh()) << "after scrolling by " << 3 * (i + 1) << " pixels";
+  }
+  // A block with wide marks moved by a step: where its marks were is repainted too.
+  TDiagramBlock* marked = v.Block(400, 300, 460, 330, QStringLiteral("Marked"));
+  marked->GetLinkPointPen()->SetWidth(21);
+  v.Fresh();
+  marked->SetBoundsRect(TSquare{430, 300, 490, 330});
+  EXPECT_TRUE(v.Screen() == v.Fresh()) << "after moving a block with wide marks";
 }
 
 TEST(PartialRepaint, AClickPaintsLittleOfTheWindowAndNotTheScrollBars) {
