@@ -222,6 +222,16 @@ void TControlIndex::Count(int ASlot) {
 }
 
 std::optional<TSquare> TControlIndex::VisibleSurround(const std::vector<uint64_t>& ALayerState) {
+  // Until something needs the index (a document just read, or a program that only exports
+  // it), the union is taken over the list: filing every control to answer this one
+  // question costs several times as much.
+  if (!FBuilt) {
+    TSquare extent{};
+    bool any = false;
+    for (TDiagramControl* c : FControls)
+      if (c->IsVisible() && !c->IsGroup()) Grow(extent, any, c->SurroundRect());
+    return any ? std::optional<TSquare>(extent) : std::nullopt;
+  }
   Sync();
   if (!FLayerStateKnown || ALayerState != FLayerState) {
     for (std::size_t i = 0; i < FBySlot.size(); ++i)

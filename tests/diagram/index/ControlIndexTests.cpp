@@ -100,13 +100,19 @@ struct TRandomDiagram : TGroupFixture {
   }
 
   // Every query the same as the walk, in z-order, and the extent of what shows the same
-  // as measured over every control; AWhat names the state for a failure.
+  // as measured over every control, asked before the queries (the first time, before the
+  // index is built) and after; AWhat names the state for a failure.
   void ExpectQueriesMatch(const char* AWhat) {
+    ExpectExtentMatches(AWhat);
     for (int q = 0; q < 60; ++q) {
       const TSquare r = RandomRect();
       ASSERT_EQ(Index().Overlapping(r), Linear(r))
           << AWhat << ": query " << q << " (" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
     }
+    ExpectExtentMatches(AWhat);
+  }
+
+  void ExpectExtentMatches(const char* AWhat) {
     std::optional<TSquare> linear;
     for (int i = 0; i < Diagram->DControlCount(); ++i) {
       TDiagramControl* c = Diagram->GetDControls(i);
