@@ -23,7 +23,9 @@
 #include "diagram/view/ControlIndex.h"
 #include "diagram/view/DiagramControlList.h"
 #include "diagram/view/DiagramScrollBar.h"
+#include "diagram/view/PaintReach.h"
 #include "geometry/Squares.h"
+#include "platform/gui/Bitmap.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Pen.h"
 
@@ -368,6 +370,44 @@ TEST(ControlIndexPainting, ATextFromABlockOutOfViewShowsOnTheFirstRepaint) {
   EXPECT_GT(inkIn(first, QRect(100, 2, 80, 40)), 20) << "the label from above";
   TLinearOnly linear;
   EXPECT_TRUE(first == Grab(f.Diagram));
+}
+
+// Where a label may reach is measured without shaping most texts: on random labels (plain
+// and accented Latin letters, ligature-prone words, other scripts; wrapped or not, every
+// alignment, turned blocks) no pixel of a painted block falls outside its reach.
+TEST(ControlIndexPainting, EveryPixelOfALabelIsWithinItsControlsReach) {
+  TGroupFixture f;
+  f.Diagram->SetBounds(0, 0, 700, 500);
+  f.Diagram->SetExportBackgroundColor(clNone);
+  std::mt19937 rng(11);
+  const auto pick = [&rng](int N) { return std::uniform_int_distribution<int>(0, N - 1)(rng); };
+  const QStringList words = {QStringLiteral("office"),  QStringLiteral("flow"),   QStringLiteral("Wärme"),
+                             QStringLiteral("ÆØÅ"),     QStringLiteral("ffi"),    QStringLiteral("WWWWMM"),
+                             QStringLiteral("iiii"),    QStringLiteral("Ünïcödé"), QStringLiteral("データ"),
+                             QStringLiteral("Ελλάδα"), QStringLiteral("مرحبا"),  QStringLiteral("→←")};
+  for (int round = 0; round < 40; ++round) {
+    TDiagramBlock* b = f.Block(250, 200, 250 + 10 + pick(120), 200 + 10 + pick(60));
+    if (pick(3) == 0) b->SetAngle(pick(360));
+    TTextCell* cell = b->DefaultTextCell();
+    cell->SetWordWrap(pick(2) == 0);
+    cell->SetAlignment(TAlignment(pick(3)));
+    cell->SetVertAlign(TVertAlign(pick(3)));
+    QString text;
+    for (int w = 1 + pick(8); w > 0; --w) text += words[pick(int(words.size()))] + (pick(4) ? QStringLiteral(" ") : QStringLiteral("\n"));
+    cell->SetText(text);
+    TOwned<TBitmap> bitmap = MakeOwned<TBitmap>();
+    f.Diagram->PaintToBitmap(bitmap.get(), esStandard);
+    const QImage image = bitmap->GetImage();
+    const TSquare reach = f.Diagram->ClientToCanvas(PaintReach(b));
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) != 0 &&
+            (x + 1 < reach.Left || x > reach.Right || y + 1 < reach.Top || y > reach.Bottom))
+          ++outside;
+    EXPECT_EQ(outside, 0) << "round " << round << ": '" << text.toStdString() << "'";
+    b->Free();
+  }
 }
 
 TEST(ControlIndexPainting, ASampleDocumentShowsTheSamePixels) {
