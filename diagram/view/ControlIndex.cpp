@@ -89,6 +89,7 @@ int TControlIndex::SlotOf(TDiagramControl* AControl) const {
 
 void TControlIndex::Added(TDiagramControl* AControl) {
   if (AControl->GetIntPaintMode() != pmNormal) FCursorControls.insert(AControl);
+  FUntracked = FUntracked || !FBuilt;
   if (!FBuilt || SlotOf(AControl) >= 0) return;
   int slot;
   if (!FFree.empty()) {
@@ -112,6 +113,7 @@ void TControlIndex::Added(TDiagramControl* AControl) {
 void TControlIndex::Removed(TDiagramControl* AControl) {
   FCursorControls.erase(AControl);
   FRoutedLines.erase(AControl);
+  FUntracked = FUntracked || !FBuilt;
   const int slot = SlotOf(AControl);
   if (slot < 0) return;
   NoteDamage(AControl, slot);
@@ -127,6 +129,7 @@ void TControlIndex::Removed(TDiagramControl* AControl) {
 
 void TControlIndex::Cleared() {
   ClearPlaces();
+  FUntracked = true;
   FCursorControls.clear();
 }
 
@@ -156,7 +159,10 @@ void TControlIndex::ControlPlaceChanged(TDiagramControl* AControl) {
     FCursorControls.insert(AControl);
   else if (!FCursorControls.empty())
     FCursorControls.erase(AControl);
-  if (!FBuilt) return;
+  if (!FBuilt) {
+    FUntracked = true;
+    return;
+  }
   // A group's box holds its members': a member that moves moves its groups' boxes too.
   for (TDiagramControl* c = AControl; c; c = c->GetGroupBlock()) {
     const int slot = SlotOf(c);
@@ -305,6 +311,8 @@ void TControlIndex::Build() {
     File(i);
   }
   FBuilt = true;
+  // What the window shows was painted whole after the last change, or it was not.
+  FDamageUnknown = FUntracked;
 }
 
 void TControlIndex::Sync() {
@@ -397,7 +405,10 @@ void TControlIndex::NoteDamage(TDiagramControl* AControl, int ASlot) {
 }
 
 void TControlIndex::LooksChanged(TDiagramControl* AControl) {
-  if (!FBuilt) return;
+  if (!FBuilt) {
+    FUntracked = true;
+    return;
+  }
   for (TDiagramControl* c = AControl; c; c = c->GetGroupBlock())
     if (const int slot = SlotOf(c); slot >= 0) NoteDamage(c, slot);
 }
@@ -415,6 +426,7 @@ bool TControlIndex::TakeDamage(std::vector<TDamage>& AOut) {
 void TControlIndex::ForgetDamage() {
   FDamage.clear();
   FDamageUnknown = !FBuilt;
+  FUntracked = false;
 }
 
 }  // namespace tarnwick
