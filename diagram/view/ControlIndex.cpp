@@ -89,7 +89,6 @@ int TControlIndex::SlotOf(TDiagramControl* AControl) const {
 
 void TControlIndex::Added(TDiagramControl* AControl) {
   if (AControl->GetIntPaintMode() != pmNormal) FCursorControls.insert(AControl);
-  FUntracked = FUntracked || !FBuilt;
   if (!FBuilt || SlotOf(AControl) >= 0) return;
   int slot;
   if (!FFree.empty()) {
@@ -113,7 +112,6 @@ void TControlIndex::Added(TDiagramControl* AControl) {
 void TControlIndex::Removed(TDiagramControl* AControl) {
   FCursorControls.erase(AControl);
   FRoutedLines.erase(AControl);
-  FUntracked = FUntracked || !FBuilt;
   const int slot = SlotOf(AControl);
   if (slot < 0) return;
   NoteDamage(AControl, slot);
@@ -129,7 +127,6 @@ void TControlIndex::Removed(TDiagramControl* AControl) {
 
 void TControlIndex::Cleared() {
   ClearPlaces();
-  FUntracked = true;
   FCursorControls.clear();
 }
 
@@ -159,10 +156,7 @@ void TControlIndex::ControlPlaceChanged(TDiagramControl* AControl) {
     FCursorControls.insert(AControl);
   else if (!FCursorControls.empty())
     FCursorControls.erase(AControl);
-  if (!FBuilt) {
-    FUntracked = true;
-    return;
-  }
+  if (!FBuilt) return;
   // A group's box holds its members': a member that moves moves its groups' boxes too.
   for (TDiagramControl* c = AControl; c; c = c->GetGroupBlock()) {
     const int slot = SlotOf(c);
@@ -228,16 +222,6 @@ void TControlIndex::Count(int ASlot) {
 }
 
 std::optional<TSquare> TControlIndex::VisibleSurround(const std::vector<uint64_t>& ALayerState) {
-  // Until something needs the index (a document just read, or a program that only exports
-  // it), the union is taken over the list: filing every control to answer this one
-  // question costs several times as much.
-  if (!FBuilt) {
-    TSquare extent{};
-    bool any = false;
-    for (TDiagramControl* c : FControls)
-      if (c->IsVisible() && !c->IsGroup()) Grow(extent, any, c->SurroundRect());
-    return any ? std::optional<TSquare>(extent) : std::nullopt;
-  }
   Sync();
   if (!FLayerStateKnown || ALayerState != FLayerState) {
     for (std::size_t i = 0; i < FBySlot.size(); ++i)
@@ -311,8 +295,6 @@ void TControlIndex::Build() {
     File(i);
   }
   FBuilt = true;
-  // What the window shows was painted whole after the last change, or it was not.
-  FDamageUnknown = FUntracked;
 }
 
 void TControlIndex::Sync() {
@@ -405,10 +387,7 @@ void TControlIndex::NoteDamage(TDiagramControl* AControl, int ASlot) {
 }
 
 void TControlIndex::LooksChanged(TDiagramControl* AControl) {
-  if (!FBuilt) {
-    FUntracked = true;
-    return;
-  }
+  if (!FBuilt) return;
   for (TDiagramControl* c = AControl; c; c = c->GetGroupBlock())
     if (const int slot = SlotOf(c); slot >= 0) NoteDamage(c, slot);
 }
@@ -426,7 +405,6 @@ bool TControlIndex::TakeDamage(std::vector<TDamage>& AOut) {
 void TControlIndex::ForgetDamage() {
   FDamage.clear();
   FDamageUnknown = !FBuilt;
-  FUntracked = false;
 }
 
 }  // namespace tarnwick

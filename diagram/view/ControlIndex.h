@@ -129,9 +129,6 @@ class TControlIndex : public TControlPlaceListener {
   bool FLayerStateKnown = false;
   std::vector<TDamage> FDamage;
   bool FDamageUnknown = true;
-  // Something changed that the index could not note, not being built, since the window
-  // last repainted whole: building it then starts with the damage unknown.
-  bool FUntracked = true;
 };
 
 }  // namespace tarnwick
